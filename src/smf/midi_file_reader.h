@@ -1,0 +1,34 @@
+// Reads Standard MIDI Files of format 0 or 1 whose division is in ticks per quarter note.
+#pragma once
+
+#include <optional>
+
+#include "smf/midi_file.h"
+#include "smf/stream.h"
+
+namespace Smf {
+
+// One reader serves one file, so that no running status leaks into the next.
+class MidiFileReader {
+public:
+    // Malformed data gives nothing, and its reason goes to the console. Main thread only.
+    static std::optional<MidiFile> FromBytes(ByteView data);
+    static std::optional<MidiFile> FromStream(InputStream& stream);
+
+    explicit MidiFileReader(InputStream& stream) : stream(stream) {}
+
+    // These throw InvalidDataException.
+    MidiTrack ReadTrack();
+    // Null for a meta message of an unknown type, whose delta time is then added to the next message's.
+    std::unique_ptr<IMidiMessage> ReadMessage();
+
+private:
+    MidiFile ReadHeaderAndTracks();
+    std::uint8_t ReadStatus();
+
+    InputStream& stream;
+    std::uint8_t lastStatus = 0;
+    std::uint32_t skippedTicks = 0;
+};
+
+}  // namespace Smf
