@@ -24,4 +24,32 @@ foreach(sprite ${sprites})
     list(APPEND asset_files ${ASSET_OUTPUT}/${picture})
 endforeach()
 
+find_file(SOUND_FONT MuseScore_General_Lite.sf3 PATHS /usr/share/sounds/sf3 /usr/share/soundfonts REQUIRED)
+set(AUDIO_TOOLS ${PROJECT_SOURCE_DIR}/tools/assets)
+
+# Renders a song, a loop or a sound into the given files. The presets share one cache, beside their build folders.
+function(render_audio kind source)
+    list(TRANSFORM ARGN PREPEND ${ASSET_OUTPUT}/ OUTPUT_VARIABLE outputs)
+    add_custom_command(OUTPUT ${outputs} DEPENDS ${source} ${AUDIO_TOOLS}/render.sh ${AUDIO_TOOLS}/arrange.awk
+        COMMAND ${CMAKE_COMMAND} -E env SOUND_FONT=${SOUND_FONT} DEFAULT_CACHE=${PROJECT_SOURCE_DIR}/build/asset-cache
+            ${AUDIO_TOOLS}/render.sh ${kind} ${source} ${outputs})
+    set(asset_files ${asset_files} ${outputs} PARENT_SCOPE)
+endfunction()
+
+file(GLOB songs CONFIGURE_DEPENDS ${ASSET_SOURCES}/songs/*.abc)
+foreach(song ${songs})
+    cmake_path(GET song STEM id)
+    if(id STREQUAL menu)
+        render_audio(loop ${song} music/menu.mp3)
+    else()
+        render_audio(song ${song} tracks/${id}.mp3 tracks/${id}.mid)
+    endif()
+endforeach()
+
+file(GLOB sounds CONFIGURE_DEPENDS ${ASSET_SOURCES}/sounds/*.abc ${ASSET_SOURCES}/sounds/*.sox)
+foreach(sound ${sounds})
+    cmake_path(GET sound STEM name)
+    render_audio(sound ${sound} Sounds/${name}.mp3)
+endforeach()
+
 add_custom_target(assets ALL DEPENDS ${asset_files})

@@ -1,0 +1,225 @@
+# Turns a lead sheet (assets/songs/README.md describes it) into one file for each player of the band, in `folder`:
+# lead.abc and double.abc hold the melody, <part>.mid the backing. Prints the length of the song in seconds.
+
+BEGIN {
+    ticksPerQuarter = 480
+    DefineDrums("kick 36 118  snare 38 100  clap 39 88  rim 37 92  sticks 31 110  hat 42 66  open 46 58  ride 51 66" \
+                "  crash 49 80  tom 47 92  floor 43 98  tambourine 54 62  shaker 70 58  conga 63 78  bongo 60 72" \
+                "  block 76 72  triangle 81 56  sleigh 83 76  castanets 85 76")
+    chordTones[""] = "0 4 7";      chordTones["m"] = "0 3 7";      chordTones["dim"] = "0 3 6"
+    chordTones["7"] = "0 4 7 10";  chordTones["m7"] = "0 3 7 10";  chordTones["maj7"] = "0 4 7 11"
+    lowestKey["bass"] = 34;  lowestKey["keys"] = 54;  lowestKey["pad"] = 55;  lowestKey["arp"] = 53
+    $0 = "%%groove end bass=1 keys=c pad=c kick=X crash=X"
+    DefineGroove()
+}
+
+/^%%band / { for (i = 2; i <= NF; i++) { split($i, pair, /[=+]/); program[pair[1]] = pair[2]; shift[pair[1]] = pair[3] + 0 } }
+/^%%groove / { DefineGroove() }
+/^%%play / { plays[++playCount] = $0 }
+/^%/ || /^$/ { next }
+/^P:/ { section = substr($0, 3); next }
+/^M:/ { split(substr($0, 3), meter, "/"); barTicks = 4 * ticksPerQuarter * meter[1] / meter[2] }
+/^Q:1\/4=/ { tempo = substr($0, 7) }
+/^[A-Z]:/ { header = header $0 "\n"; next }
+{ count = split($0, cells, "|"); for (i = 1; i < count; i++) bars[section, ++barCount[section]] = cells[i] }
+
+END {
+    StartMelody("lead")
+    StartMelody("double")
+    for (play = 1; play <= playCount; play++) Play(plays[play])
+    for (part in hasNotes) WriteMidi(part)
+    printf "%.6f\n", now / ticksPerQuarter * 60 / tempo
+}
+
+function Fail(message) {
+    print FILENAME ": " message > "/dev/stderr"
+    exit 1
+}
+
+function DefineDrums(table,    words, count, i) {
+    count = split(table, words, " ")
+    for (i = 1; i < count; i += 3) {
+        lineNames[++lineCount] = words[i]
+        drumKey[words[i]] = words[i + 1]
+        drumVelocity[words[i]] = words[i + 2]
+    }
+    count = split("bass keys pad arp", words, " ")
+    for (i = 1; i <= count; i++) lineNames[++lineCount] = words[i]
+}
+
+function DefineGroove(    i, line, pair) {
+    isGroove[$2] = 1
+    for (i = 3; i <= NF; i++) {
+        if (split($i, pair, "=") == 2 && (pair[1] in drumKey || pair[1] in lowestKey)) patterns[$2, pair[1]] = pair[2]
+        else if ($i in isGroove) for (line = 1; line <= lineCount; line++) patterns[$2, lineNames[line]] = patterns[$i, lineNames[line]]
+        else Fail("neither a part nor a groove: " $i)
+    }
+}
+
+# The running order
+
+function Play(directive,    words, i, name, bar, isLast, isDoubled) {
+    split(directive, words, " ")
+    if (!(words[2] in isGroove)) Fail("no groove " words[2])
+    transposition = match(directive, /up=[0-9]+/) ? substr(directive, RSTART + 3, RLENGTH - 3) + 0 : 0
+    isDoubled = directive ~ / double/
+    Melody("lead", "%%MIDI transpose " (transposition + shift["lead"]))
+    Melody("double", "%%MIDI transpose " (transposition + shift["double"]))
+    for (i = 1; i <= length(words[3]); i++) {
+        name = substr(words[3], i, 1)
+        if (!barCount[name]) Fail("no section " name)
+        for (bar = 1; bar <= barCount[name]; bar++) {
+            isLast = i == length(words[3]) && bar == barCount[name]
+            PlayBar(bars[name, bar], words[2], isDoubled, isLast && directive ~ / fill/)
+        }
+    }
+}
+
+function PlayBar(text, groove, isDoubled, isFill,    line, name) {
+    ReadChords(text)
+    gsub(/"[^"]*"/, "", text)
+    Melody("lead", text "|")
+    Melody("double", isDoubled ? text "|" : "Z|")
+    if (followsFill && groove != "end") PlayDrum("crash", "x")
+    for (line = 1; line <= lineCount; line++) {
+        name = lineNames[line]
+        if (name in drumKey) PlayDrum(name, patterns[isFill ? "fill" : groove, name])
+        else if (name in program) PlayPart(name, patterns[groove, name])
+    }
+    followsFill = isFill
+    now += barTicks
+}
+
+function StartMelody(part) {
+    Melody(part, "%%propagate-accidentals octave\n" header "%%MIDI program " program[part] "\n%%MIDI beat 108 104 100 2")
+}
+
+function Melody(part, text) {
+    if (part in program) print text > (folder "/" part ".abc")
+}
+
+# Harmony
+
+# Notes where in the bar each chord symbol stands. The last chord of the bar before holds until the first.
+function ReadChords(text,    token, duration, tripletNotes) {
+    chords[0] = chords[chordCount + 0]
+    chordCount = barUnits = 0
+    while (match(text, /"[^"]*"|\(3|[A-Ga-gz][,']*[0-9]*/)) {
+        token = substr(text, RSTART, RLENGTH)
+        text = substr(text, RSTART + RLENGTH)
+        if (token ~ /^"/) {
+            chords[++chordCount] = substr(token, 2, length(token) - 2)
+            chordStart[chordCount] = barUnits
+        } else if (token == "(3") {
+            tripletNotes = 3
+        } else {
+            duration = match(token, /[0-9]+/) ? substr(token, RSTART) : 1
+            barUnits += tripletNotes-- > 0 ? duration * 2 / 3 : duration
+        }
+    }
+}
+
+function ChordAt(fraction,    i) {
+    for (i = chordCount; i > 0 && chordStart[i] / barUnits > fraction + 0.001; i--) continue
+    return chords[i]
+}
+
+function PitchClass(name) {
+    return index("C D EF G A B", substr(name, 1, 1)) - 1 + (name ~ /^.#/) - (name ~ /^.b/) + transposition
+}
+
+function Fold(pitch, part) {
+    return lowestKey[part] + (pitch + 120 - lowestKey[part]) % 12 + shift[part]
+}
+
+# The keys that a pattern's symbol stands for under a chord, separated by spaces.
+function Keys(part, symbol, chord,    halves, quality, tones, count, root, i, keys) {
+    split(chord, halves, "/")
+    quality = halves[1]
+    if (!sub(/^[A-G][#b]?/, "", quality) || !(quality in chordTones)) Fail("unknown chord '" chord "'")
+    count = split(chordTones[quality], tones, " ")
+    root = PitchClass(halves[1])
+    if (symbol == "c") {
+        for (i = 1; i <= count; i++) keys = keys " " Fold(root + tones[i], part)
+        return keys
+    }
+    if (part == "bass" && halves[2] != "" && symbol ~ /[18]/) root = PitchClass(halves[2])
+    root = Fold(root, part)
+    if (symbol == "1") return root
+    if (symbol == "3") return root + tones[2]
+    if (symbol == "5") return root + tones[3]
+    if (symbol == "8") return root + 12
+    if (symbol == "t") return root + tones[2] + 12
+    Fail("unknown symbol '" symbol "' for " part)
+}
+
+# Backing
+
+function PlayPart(part, pattern,    steps, step, held, symbol, chord) {
+    steps = length(pattern)
+    # A held chord follows the harmony, so it is checked on a finer grid.
+    if (pattern == "c") { pattern = "c-----------"; steps = 12 }
+    for (step = 0; step < steps; step += held) {
+        held = 1
+        if (substr(pattern, step + 1, 1) != "-") symbol = substr(pattern, step + 1, 1)
+        if (symbol == ".") continue
+        chord = ChordAt(step / steps)
+        while (substr(pattern, step + held + 1, 1) == "-" && ChordAt((step + held) / steps) == chord) held++
+        AddNotes(part, Keys(part, symbol, chord), step / steps, held / steps * (part == "pad" ? 0.99 : 0.9), step ? 84 : 92)
+    }
+}
+
+function PlayDrum(name, pattern,    steps, step, force) {
+    steps = length(pattern)
+    for (step = 0; step < steps; step++) {
+        force = index("oxX", substr(pattern, step + 1, 1))
+        if (force) AddNotes("drums", drumKey[name], step / steps, 0.04, int(drumVelocity[name] * (0.46 + 0.18 * force)))
+    }
+}
+
+function AddNotes(part, keyList, start, duration, velocity,    keys, count, i, channel, on, off) {
+    hasNotes[part] = 1
+    channel = part == "drums" ? 9 : 0
+    on = now + int(start * barTicks + 0.5)
+    off = on + int(duration * barTicks)
+    count = split(keyList, keys, " ")
+    for (i = 1; i <= count; i++) {
+        events[part, on] = events[part, on] " " (144 + channel) " " keys[i] " " velocity
+        events[part, off] = events[part, off] " " (128 + channel) " " keys[i] " 0"
+    }
+}
+
+# MIDI files, built as lists of decimal bytes
+
+function WriteMidi(part,    track, tick, last, bytes, count, i) {
+    track = "0 255 81 3" BigEndian(int(60000000 / tempo + 0.5), 3) " 0 " (part == "drums" ? 201 : 192) " " (program[part] + 0)
+    for (tick = 0; tick <= now; tick++) {
+        if (!((part, tick) in events)) continue
+        count = split(events[part, tick], bytes, " ")
+        for (i = 1; i < count; i += 3) {
+            track = track " " VariableLength(tick - last) " " bytes[i] " " bytes[i + 1] " " bytes[i + 2]
+            last = tick
+        }
+    }
+    track = track " " VariableLength(4 * ticksPerQuarter) " 255 47 0"
+    Write(part, "MThd", "0 0 0 6 0 0 0 1" BigEndian(ticksPerQuarter, 2))
+    Write(part, "MTrk", BigEndian(split(track, bytes, " "), 4) " " track)
+}
+
+function Write(part, tag, byteList,    file, bytes, count, i) {
+    file = folder "/" part ".mid"
+    printf "%s", tag > file
+    count = split(byteList, bytes, " ")
+    for (i = 1; i <= count; i++) printf "%c", bytes[i] + 0 > file
+}
+
+function BigEndian(value, size,    list) {
+    for (; size > 0; size--) { list = " " (value % 256) list; value = int(value / 256) }
+    return list
+}
+
+function VariableLength(value,    list) {
+    list = value % 128
+    while ((value = int(value / 128)) > 0) list = (128 + value % 128) " " list
+    return list
+}
