@@ -1,0 +1,23 @@
+// The player's small settings, by key, in one file of the data folder. A damaged file gives the defaults.
+#pragma once
+
+#include <string>
+
+namespace Preferences {
+
+bool Has(const std::string& key);
+
+// A value that was stored as another type counts as absent.
+int GetInt(const std::string& key, int fallback = 0);
+float GetFloat(const std::string& key, float fallback = 0);
+std::string GetString(const std::string& key, const std::string& fallback = "");
+
+void SetInt(const std::string& key, int value);
+void SetFloat(const std::string& key, float value);
+void SetString(const std::string& key, const std::string& value);
+void DeleteAll();
+
+// Replaces the file, if anything has changed. The runtime does it too, on pause and on quit.
+void Save();
+
+}  // namespace Preferences
