@@ -5,6 +5,8 @@
 
 #include "engine/geometry.h"
 
+class Mixer;
+
 enum class Reachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
 
 struct DeviceInfo {
@@ -27,6 +29,8 @@ public:
 
     // Seconds on the one clock, which the music keeps too. It never runs backwards.
     virtual double Now() = 0;
+    // The mixer whose clock that is.
+    virtual Mixer& AudioOutput() = 0;
 
     virtual const DeviceInfo& Device() const = 0;
     virtual Reachability Network() const = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/shared_state.h"
+#include "engine/audio/audio.h"
 #include "engine/frame_time.h"
 #include "engine/input/input.h"
 #include "engine/io/preferences.h"
@@ -19,6 +20,7 @@ Runtime::Runtime(Host& host, RuntimeSetup setup) : host(host) {
     app.dataFolder = std::move(setup.dataFolder);
 
     Time::Start(host.Now());
+    Audio::Attach(host.AudioOutput(), Time::FrameClock());
     Scenes::Start(std::move(setup.scenes));
 }
 
@@ -42,6 +44,8 @@ void Runtime::Step() {
     graph.StartNewComponents();
     MainThread::Drain();
     RunFixedSteps();
+    // Only now, so that a pause from the input above stops the music where it stops the game: before this frame.
+    Audio::BeginFrame(Time::FrameClock());
     graph.Run(Phase::Update);
     tasks.ResumeWaiting();
     Shared<TweenPlayer>().Advance();

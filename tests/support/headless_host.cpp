@@ -49,6 +49,7 @@ void HeadlessHost::Step(int frames) {
 void HeadlessHost::StepBy(double seconds) {
     if (finishesBackgroundWork) BackgroundWork::Finish();
     clock += seconds;
+    soundCard.Advance(seconds);
     Engine().Step();
 }
 

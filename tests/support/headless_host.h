@@ -8,6 +8,7 @@
 #include "engine/runtime.h"
 #include "engine/scene/scene_object.h"
 #include "support/folders.h"
+#include "support/simulated_sound_card.h"
 
 // Whatever does not come about as asked throws std::runtime_error.
 class HeadlessHost : public Host {
@@ -45,13 +46,15 @@ public:
 
     bool HasLogged(std::string_view fragment) const;
 
-    double Now() override { return clock; }
+    double Now() override { return soundCard.Now(); }
+    Mixer& AudioOutput() override { return soundCard.Output(); }
     const DeviceInfo& Device() const override { return device; }
     Reachability Network() const override { return network; }
     void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
     std::string Clipboard() override { return clipboard; }
     void SetClipboard(const std::string& text) override { clipboard = text; }
 
+    SimulatedSoundCard soundCard;
     TemporaryFolder dataFolder;
     std::filesystem::path assetsFolder = BuildFolder() / "assets";
     std::uint32_t seed = 1;

@@ -1,0 +1,55 @@
+// A named sound. It exists at once, and its samples arrive when another thread has decoded them.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/files.h"
+#include "engine/audio/mp3_decoder.h"
+
+class AudioClip;
+using AudioClipPtr = std::shared_ptr<AudioClip>;
+
+// Letting go of a clip frees its samples, or cancels their decoding.
+class AudioClip {
+public:
+    // These return at once. Wait while IsLoading(); a failure leaves the clip empty, with an Error().
+    static AudioClipPtr FromFile(const std::filesystem::path& path);
+    static AudioClipPtr FromBytes(std::string name, Bytes content);
+    // For a name such as "music/menu"; the clip is called "menu". Absent when nothing is packaged under it.
+    static AudioClipPtr FromResource(std::string_view resourceName);
+    static std::vector<AudioClipPtr> FromResourceFolder(std::string_view folder);
+
+    static AudioClipPtr FromPcm(std::string name, Pcm samples);
+
+    explicit AudioClip(std::string name);
+    ~AudioClip();
+
+    const std::string& Name() const { return name; }
+    void SetName(std::string newName) { name = std::move(newName); }
+
+    bool IsLoading() const;
+    float Progress() const;
+    std::string Error() const;
+
+    // Empty while loading, and unchanging afterwards, so any thread may read it.
+    const Pcm& Data() const;
+    // For a reader on another thread, which may outlast the clip.
+    std::shared_ptr<const Pcm> ShareData() const;
+
+    float Length() const { return static_cast<float>(Data().Seconds()); }
+    std::int64_t Samples() const { return Data().FrameCount(); }
+    int Frequency() const { return Data().Frequency(); }
+
+private:
+    struct Content;
+    struct Decoding;
+
+    static AudioClipPtr Decode(std::string name, std::function<Pcm(const DecodeProgress&)> decode);
+
+    std::string name;
+    std::shared_ptr<Content> content;
+    std::unique_ptr<Decoding> decoding;
+};

@@ -1,0 +1,97 @@
+#include "engine/audio/mixer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+constexpr float muteStep = 1 / (0.05 * Mixer::sampleRate);
+
+// The card may be this far behind the clock, and a stopped voice still has to fade out.
+constexpr double lingerSeconds = 0.3;
+
+// Leaves ordinary levels alone and bends the rest toward full scale, where clipping would crackle.
+float SoftLimit(float sample) {
+    constexpr float knee = 0.8f;
+    const float excess = std::abs(sample) - knee;
+    if (excess <= 0) return sample;
+    return std::copysign(knee + (1 - knee) * std::tanh(excess / (1 - knee)), sample);
+}
+
+}  // namespace
+
+std::int64_t Mixer::Mix(std::span<StereoSample> output, double monotonic) {
+    std::ranges::fill(output, StereoSample{});
+    const std::scoped_lock lock(mutex);
+    const std::int64_t firstFrame = clock.TakeFrames(std::ssize(output), monotonic);
+    if (isMuted && masterGain == 0) return firstFrame;
+
+    for (Slot& slot : slots) {
+        if (slot.voice.IsInUse()) slot.voice.AddTo(output, firstFrame);
+    }
+    for (StereoSample& sample : output) {
+        masterGain = std::clamp(masterGain + (isMuted ? -muteStep : muteStep), 0.0f, 1.0f);
+        sample = {SoftLimit(sample.left) * masterGain, SoftLimit(sample.right) * masterGain};
+    }
+    return firstFrame;
+}
+
+void Mixer::Skip(std::int64_t frameCount, double monotonic) {
+    const std::scoped_lock lock(mutex);
+    clock.TakeFrames(frameCount, monotonic);
+}
+
+double Mixer::Now(double monotonic) {
+    const std::scoped_lock lock(mutex);
+    return clock.Read(monotonic);
+}
+
+Mixer::VoiceId Mixer::Start(std::shared_ptr<const AudioClip> clip, const Playback& playback, Voice::Timing timing) {
+    // With every slot taken, the voice that is nearest its end gives way.
+    const auto endTime = [](const Slot& slot) { return slot.voice.IsInUse() ? slot.voice.EndTime() : -HUGE_VAL; };
+    Slot& slot = *std::ranges::min_element(slots, {}, endTime);
+    Release(slot);
+
+    const std::scoped_lock lock(mutex);
+    slot = {++lastId, Voice(std::move(clip), playback, timing)};
+    return lastId;
+}
+
+void Mixer::Change(VoiceId id, const Playback& playback) {
+    const std::scoped_lock lock(mutex);
+    if (Voice* voice = Find(id)) voice->Change(playback);
+}
+
+void Mixer::StopAt(VoiceId id, double time) {
+    const std::scoped_lock lock(mutex);
+    if (Voice* voice = Find(id)) voice->StopAt(time);
+}
+
+void Mixer::ReleaseEnded(double time) {
+    // Only this thread writes what is read here, so looking needs no lock.
+    for (Slot& slot : slots) {
+        if (slot.voice.IsInUse() && slot.voice.EndTime() + lingerSeconds < time) Release(slot);
+    }
+}
+
+void Mixer::ReleaseAll() {
+    for (Slot& slot : slots) Release(slot);
+}
+
+void Mixer::SetMuted(bool muted) {
+    const std::scoped_lock lock(mutex);
+    isMuted = muted;
+}
+
+Voice* Mixer::Find(VoiceId id) {
+    const auto slot = std::ranges::find(slots, id, &Slot::id);
+    return id != 0 && slot != slots.end() ? &slot->voice : nullptr;
+}
+
+void Mixer::Release(Slot& slot) {
+    // Declared before the lock, so that the card never waits while a whole song is being freed.
+    Slot released;
+    const std::scoped_lock lock(mutex);
+    std::swap(slot, released);
+}

@@ -1,0 +1,52 @@
+// Where the game's thread and the sound card's meet: it holds the sounding voices and the audio clock.
+#pragma once
+
+#include <array>
+#include <mutex>
+
+#include "engine/audio/audio_clock.h"
+#include "engine/audio/voice.h"
+
+// `monotonic` is always the host's own steady clock, in seconds since about the time that the mixer was made.
+class Mixer {
+public:
+    static constexpr int sampleRate = AudioClock::sampleRate;
+
+    // Zero names no voice. The id of a voice that has ended is harmless.
+    using VoiceId = std::uint64_t;
+
+    // For the sound card's thread. Neither allocates nor frees. Answers the first frame's place on the audio clock.
+    std::int64_t Mix(std::span<StereoSample> output, double monotonic);
+    // Counts frames that nobody listens to.
+    void Skip(std::int64_t frameCount, double monotonic);
+
+    // The audio clock, in seconds.
+    double Now(double monotonic);
+
+    VoiceId Start(std::shared_ptr<const AudioClip> clip, const Playback& playback, Voice::Timing timing);
+    void Change(VoiceId id, const Playback& playback);
+    void StopAt(VoiceId id, double time);
+
+    // Lets go of the clips of voices that ended before `time`, here and not on the card's thread.
+    void ReleaseEnded(double time);
+    void ReleaseAll();
+
+    // Everything keeps its time, unheard.
+    void SetMuted(bool muted);
+
+private:
+    struct Slot {
+        VoiceId id = 0;
+        Voice voice;
+    };
+
+    Voice* Find(VoiceId id);
+    void Release(Slot& slot);
+
+    std::mutex mutex;
+    AudioClock clock;
+    std::array<Slot, 48> slots;
+    VoiceId lastId = 0;
+    bool isMuted = false;
+    float masterGain = 1;
+};

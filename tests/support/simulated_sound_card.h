@@ -1,0 +1,47 @@
+// A sound card on simulated time, which can run fast or slow, stall, and record what it plays.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/audio/mixer.h"
+
+// The recording is mono, and its times are those of the audio clock.
+class SimulatedSoundCard {
+public:
+    Mixer& Output() { return mixer; }
+    double Now() const { return now; }
+
+    // Lets real time pass, asking the mixer for every buffer that falls due.
+    void Advance(double seconds);
+
+    // From the next buffer on. Until then nothing is mixed, and time passes at next to no cost.
+    void StartCapture();
+    void StopCapture() { isCapturing = false; }
+
+    // As much of the stretch as was recorded.
+    std::span<const float> Captured(double from, double to) const;
+    float Peak(double from, double to) const;
+    // When the level next reaches `threshold`.
+    std::optional<double> FirstSound(double from, float threshold = 0.01f) const;
+
+    // 0.001 is a card that plays 0.1 % too fast.
+    double rateError = 0;
+    // False is a stalled card, or none.
+    bool isWorking = true;
+
+private:
+    static constexpr int bufferFrames = 512;
+
+    void PlayBuffer();
+    std::int64_t IndexAt(double time) const;
+
+    Mixer mixer;
+    double monotonic = 0;
+    double now = 0;
+    double nextBufferTime = 0;
+    bool isCapturing = false;
+    std::int64_t firstCapturedFrame = 0;
+    std::vector<float> captured;
+};
