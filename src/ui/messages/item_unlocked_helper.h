@@ -1,0 +1,26 @@
+// The panel that presents a song or an avatar that has just been unlocked.
+#pragma once
+
+#include <string>
+
+#include "base/event.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/component.h"
+
+class Button;
+class Image;
+class Text;
+
+class ItemUnlockedHelper : public Component {
+public:
+    // An absent picture stands for `defaultSprite`. A click does not hide the panel.
+    void Show(const std::string& heading, const std::string& details, const Sprite& picture, Action onClick,
+              const Action& onGetRewarded = {});
+    void Hide();
+
+    Ref<Image> icon;
+    Ref<Text> title;
+    Ref<Text> description;
+    Ref<Button> button;
+    Sprite defaultSprite;
+};
