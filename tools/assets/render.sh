@@ -15,10 +15,10 @@ cache=${KITE_ASSET_CACHE:-$DEFAULT_CACHE}
 
 rate=44100
 tail_seconds=2.5
-# Levels are decibels of RMS below full scale. A part's is that of its loudest second, against the lead's.
+# Levels are decibels of RMS below full scale. A part's is that of its loudest stretch, against the lead's.
 declare -A part_level=([lead]=0 [double]=-7 [keys]=-8 [arp]=-11 [pad]=-13 [bass]=-4 [drums]=-4.5)
 declare -A part_place=([lead]="1 1" [double]="0.8 1" [keys]="1 0.7" [arp]="0.6 1" [pad]="1 1" [bass]="1 1" [drums]="1 1")
-song_level=-18 loop_level=-23 sound_level=-23
+song_level=-18 loop_level=-23 sound_level=-21
 # SoX clips between effects, so the mix is made this far down and raised by the limiter.
 headroom=12
 
@@ -37,9 +37,12 @@ strictly() {
     fi
 }
 
+# The font is loaded without a reset, which would spend over a second unpacking the piano for every part.
 synthesize() {
-    strictly fluidsynth -niq -R0 -C0 -g 0.4 -r $rate -O float -T wav -o synth.dynamic-sample-loading=1 \
-        -o synth.lock-memory=0 -F "$2" "$SOUND_FONT" "$1"
+    ln -sf "$SOUND_FONT" font.sf3
+    echo 'load font.sf3 0' >font.cfg
+    strictly fluidsynth -niq -R0 -C0 -g 0.4 -r $rate -O float -T wav -f font.cfg -o synth.default-soundfont= \
+        -o synth.dynamic-sample-loading=1 -o synth.lock-memory=0 -o player.reset-synth=0 -F "$2" "$1"
 }
 
 # Each part is rendered alone and levelled, so the balance holds whichever instruments a song picks.
@@ -96,8 +99,9 @@ render_sound() {
         # shellcheck disable=SC2046 # the file is a list of words for SoX
         sox -r $rate -n -c 2 -e float raw.wav $(grep -v '^#' "$source")
     fi
-    sox raw.wav padded.wav pad 0 0.3
-    sox raw.wav -b 16 master.wav gain "$(calc "$sound_level - ($(level padded.wav Pk 0.05))")"
+    # The level meter needs silence to settle in.
+    sox raw.wav padded.wav pad 0.5 0.5
+    sox raw.wav -b 16 master.wav gain "$(calc "$sound_level - ($(level padded.wav Pk 0.02))")"
     encode
 }
 
