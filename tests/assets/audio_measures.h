@@ -50,7 +50,8 @@ inline double DistanceToAttack(const Pcm& sound, double time) {
         energyUpTo.push_back(energyUpTo.back() + change * change);
     }
     const auto rise = [&](int at) {
-        return std::sqrt(energyUpTo[at + window] - energyUpTo[at]) - std::sqrt(energyUpTo[at] - energyUpTo[at - window]);
+        return std::sqrt(energyUpTo[at + window] - energyUpTo[at]) -
+               std::sqrt(energyUpTo[at] - energyUpTo[at - window]);
     };
     int steepest = window;
     for (int at = window; at <= window + 2 * reach; ++at) {

@@ -63,7 +63,7 @@ mix_band() {
 
 master() {
     sox "$1" -b 16 master.wav gain "$(calc "$2 - $headroom - ($(level "$1" lev 0.5))")" \
-        compand 0.0005,0.06 -90,-90,-19,-19,0,-16 $headroom -90 0.003
+        compand 0.0001,0.06 -90,-90,-19,-19,0,-16 $headroom -90 0.003
 }
 
 # LAME's header stays: it tells the decoder how much silence the encoder put in front.
