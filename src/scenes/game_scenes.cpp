@@ -1,0 +1,5 @@
+#include "scenes/game_scenes.h"
+
+std::vector<SceneBuilder> GameScenes() {
+    return {[] {}};
+}
