@@ -1,0 +1,55 @@
+#include "engine/render/draw_list.h"
+
+namespace {
+
+// Written so that a NaN gives 0.
+std::uint8_t ToByte(float share) {
+    return share > 0 ? static_cast<std::uint8_t>(Clamp01(share) * 255 + 0.5f) : 0;
+}
+
+}  // namespace
+
+Pixel ToPixel(Color color, float alpha, Blending blending) {
+    const float coverage = Clamp01(color.a) * alpha;
+    return {ToByte(color.r * coverage), ToByte(color.g * coverage), ToByte(color.b * coverage),
+            ToByte(blending == Blending::Additive ? 0 : coverage)};
+}
+
+void DrawList::Reset(Rect newViewport, Color newBackground) {
+    viewport = clip = newViewport;
+    background = newBackground;
+    batches.clear();
+    vertices.clear();
+    indices.clear();
+}
+
+void DrawList::Begin(const Texture& texture) {
+    if (!batches.empty() && batches.back().texture == texture && batches.back().clip == clip) return;
+    batches.push_back({texture, clip, static_cast<int>(vertices.size()), static_cast<int>(indices.size())});
+}
+
+int DrawList::AddVertex(Vec2 position, Pixel color, Vec2 uv) {
+    vertices.push_back({position, color, uv});
+    return batches.back().vertexCount++;
+}
+
+void DrawList::AddTriangle(int a, int b, int c) {
+    indices.push_back(a);
+    indices.push_back(b);
+    indices.push_back(c);
+    batches.back().indexCount += 3;
+}
+
+void DrawList::AddQuad(int a, int b, int c, int d) {
+    AddTriangle(a, b, c);
+    AddTriangle(a, c, d);
+}
+
+void DrawList::AddGrid(int first, int columns, int rows) {
+    for (int row = 0; row + 1 < rows; ++row) {
+        for (int column = 0; column + 1 < columns; ++column) {
+            const int corner = first + row * columns + column;
+            AddQuad(corner, corner + 1, corner + columns + 1, corner + columns);
+        }
+    }
+}

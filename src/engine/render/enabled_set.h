@@ -1,0 +1,36 @@
+// The enabled components of one kind, so that a frame never has to search the scene for them.
+#pragma once
+
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+// Adding and removing take constant time, and so the order is not kept.
+template <class T>
+class EnabledSet {
+public:
+    void Add(T& item) {
+        if (!places.emplace(&item, items.size()).second) return;
+        items.push_back(&item);
+        ++version;
+    }
+
+    void Remove(const T& item) {
+        const auto found = places.find(&item);
+        if (found == places.end()) return;
+        items[found->second] = items.back();
+        places[items.back()] = found->second;
+        items.pop_back();
+        places.erase(found);
+        ++version;
+    }
+
+    std::span<T* const> Items() const { return items; }
+    // Changes whenever the members do.
+    unsigned Version() const { return version; }
+
+private:
+    std::vector<T*> items;
+    std::unordered_map<const T*, std::size_t> places;
+    unsigned version = 0;
+};
