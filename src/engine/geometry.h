@@ -36,9 +36,21 @@ float SignedAngle(float degrees);
 float AngleOf(Vec2 direction);
 Vec2 DirectionAt(float degrees);
 
+// Positive when `to` lies anticlockwise of `from`.
+inline float Cross(Vec2 from, Vec2 to) {
+    return from.x * to.y - from.y * to.x;
+}
+
 struct Rect {
     Vec2 min{};
     Vec2 size{};
+
+    static Rect Around(Vec2 center, Vec2 size) { return {center - size * 0.5f, size}; }
+    static Rect Between(Vec2 min, Vec2 max) { return {min, glm::max(max - min, Vec2(0))}; }
+
+    Rect Grown(float margin) const { return {min - margin, size + 2 * margin}; }
+    Rect Union(Rect other) const { return Between(glm::min(min, other.min), glm::max(Max(), other.Max())); }
+    Rect Intersection(Rect other) const { return Between(glm::max(min, other.min), glm::min(Max(), other.Max())); }
 
     Vec2 Max() const { return min + size; }
     Vec2 Center() const { return min + size * 0.5f; }

@@ -7,6 +7,8 @@
 
 class Mixer;
 
+class Picture;
+
 enum class Reachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
 
 struct DeviceInfo {
@@ -34,6 +36,9 @@ public:
 
     virtual const DeviceInfo& Device() const = 0;
     virtual Reachability Network() const = 0;
+
+    // The scene as it stands, drawn afresh, without the bars beside it.
+    virtual Picture CaptureScreen() = 0;
 
     virtual void OpenUrl(const std::string& url) = 0;
     virtual void Vibrate() {}

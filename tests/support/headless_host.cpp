@@ -100,6 +100,10 @@ bool HeadlessHost::HasLogged(std::string_view fragment) const {
     return std::ranges::any_of(console, [&](const auto& line) { return line.find(fragment) != std::string::npos; });
 }
 
+void HeadlessHost::SavePicture(const std::filesystem::path& file) {
+    ReplaceFile(file, CaptureScreen().EncodePng());
+}
+
 void HeadlessHost::Record(Console::Level level, std::string_view line) {
     console.emplace_back(line);
     if (level == Console::Level::Error) errors.emplace_back(line);

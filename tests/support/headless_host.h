@@ -8,6 +8,7 @@
 #include "engine/runtime.h"
 #include "engine/scene/scene_object.h"
 #include "support/folders.h"
+#include "support/offscreen_display.h"
 #include "support/simulated_sound_card.h"
 
 // Whatever does not come about as asked throws std::runtime_error.
@@ -46,6 +47,10 @@ public:
 
     bool HasLogged(std::string_view fragment) const;
 
+    // Writes what the screen shows as a PNG. For another size, call Screen::Resize first.
+    void SavePicture(const std::filesystem::path& file);
+
+    Picture CaptureScreen() override { return display.Capture(); }
     double Now() override { return soundCard.Now(); }
     Mixer& AudioOutput() override { return soundCard.Output(); }
     const DeviceInfo& Device() const override { return device; }
@@ -55,6 +60,7 @@ public:
     void SetClipboard(const std::string& text) override { clipboard = text; }
 
     SimulatedSoundCard soundCard;
+    OffscreenDisplay display;
     TemporaryFolder dataFolder;
     std::filesystem::path assetsFolder = BuildFolder() / "assets";
     std::uint32_t seed = 1;

@@ -47,7 +47,8 @@ bool Collider::Contains(Vec2 worldPoint) const {
     if (toWorld.Determinant() == 0) return false;
     // Far along the road, subtracting first keeps the precision that a full inverse would lose.
     const Vec2 point = toWorld.Inverse().Direction(worldPoint - toWorld.origin);
-    return circleRadius > 0 ? glm::distance(point, circleCenter) <= circleRadius + edgeTolerance : IsInConvex(corners, point);
+    return circleRadius > 0 ? glm::distance(point, circleCenter) <= circleRadius + edgeTolerance
+                            : IsInConvex(corners, point);
 }
 
 void Collider::OnEnable() {
@@ -65,7 +66,8 @@ Collider* Physics::OverlapPoint(Vec2 point, std::string_view layer) {
     };
     Collider* best = nullptr;
     for (Collider* collider : Shared<EnabledSet<Collider>>().Items()) {
-        if (collider->layer == layer && collider->Contains(point) && (!best || rank(*collider) < rank(*best))) best = collider;
+        if (collider->layer == layer && collider->Contains(point) && (!best || rank(*collider) < rank(*best)))
+            best = collider;
     }
     return best;
 }

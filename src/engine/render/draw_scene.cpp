@@ -60,7 +60,8 @@ void ApplyGroupsAndClips(const SceneObject& object, DrawContext& space) {
         if (const auto* group = RunningAs<CanvasGroup>(component)) {
             space.alpha *= Clamp01(group->alpha);
         } else if (RunningAs<ClipRect>(component)) {
-            space.list.SetClip(space.list.Clip().Intersection(ContextOf(object, space).PixelBounds(object.LocalRect())));
+            space.list.SetClip(
+                space.list.Clip().Intersection(ContextOf(object, space).PixelBounds(object.LocalRect())));
         }
     }
 }

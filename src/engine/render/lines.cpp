@@ -84,7 +84,9 @@ void Shapes::Ribbon(const DrawContext& context, std::span<const RibbonPoint> poi
     if (count < 2) return;
 
     const bool closed = ends == LineEnds::Closed;
-    const auto at = [&](int i) -> const Section& { return sections[closed ? (i + count) % count : std::clamp(i, 0, count - 1)]; };
+    const auto at = [&](int i) -> const Section& {
+        return sections[closed ? (i + count) % count : std::clamp(i, 0, count - 1)];
+    };
     const int rows = closed ? count + 1 : count;
 
     DrawList& list = context.list;

@@ -87,7 +87,8 @@ void ParticleSystem::Prewarm() {
 
 Particle ParticleSystem::NewParticle() const {
     const bool isRound = shape == Shape::Circle || shape == Shape::Ring;
-    const Vec2 heading = DirectionAt(isRound ? Random::Float(0, 360) : direction + Random::Float(-spread / 2, spread / 2));
+    const Vec2 heading =
+        DirectionAt(isRound ? Random::Float(0, 360) : direction + Random::Float(-spread / 2, spread / 2));
 
     Particle particle{.velocity = heading * startSpeed.Draw(),
                       .size = startSize.Draw(),
@@ -145,7 +146,8 @@ void ParticleSystem::DrawParticle(const DrawContext& context, const Particle& pa
     const Color color = particle.color * colorOverLife.At(age);
     const DrawContext placed = context.Placed(particle.position, particle.rotation, Vec2(width));
 
-    if (sprite) return sprite.Draw(placed, Rect::Around({0, 0}, sprite.Size() / sprite.Size().x), color, {.borderScale = 0});
+    if (sprite)
+        return sprite.Draw(placed, Rect::Around({0, 0}, sprite.Size() / sprite.Size().x), color, {.borderScale = 0});
     switch (look) {
         case Look::Disc: return Shared<RoundLooks>().disc.Draw(placed, unitSquare, color);
         case Look::Glow: return Shared<RoundLooks>().glow.Draw(placed, unitSquare, color);

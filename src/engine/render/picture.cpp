@@ -50,7 +50,9 @@ Blend SourceOf(int index, int halvedLength, int length) {
 }
 
 Pixel Mix(Pixel a, Pixel b, int share) {
-    const auto mix = [&](int x, int y) { return static_cast<std::uint8_t>((x * (256 - share) + y * share + 128) >> 8); };
+    const auto mix = [&](int x, int y) {
+        return static_cast<std::uint8_t>((x * (256 - share) + y * share + 128) >> 8);
+    };
     return {mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b), mix(a.a, b.a)};
 }
 

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/draw_scene.h"
 
 namespace {
 
@@ -93,8 +94,8 @@ SDL_Texture* Renderer::Uploaded(const Texture& texture) {
     if (!upload.source.expired()) return upload.texture.get();
 
     upload.source = texture;
-    upload.texture.reset(
-        SDL_CreateTexture(target, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture->Width(), texture->Height()));
+    upload.texture.reset(SDL_CreateTexture(target, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture->Width(),
+                                           texture->Height()));
     if (!upload.texture) return nullptr;
     SDL_UpdateTexture(upload.texture.get(), nullptr, texture->Data(), texture->BytesPerRow());
     SDL_SetTextureBlendMode(upload.texture.get(), Premultiplied());
@@ -108,10 +109,18 @@ void Renderer::DropUnusedTextures() {
     });
 }
 
+Picture Renderer::Capture() {
+    DrawList still(DrawList::Purpose::Still);
+    DrawScene(still);
+    Render(still);
+    return ReadPicture();
+}
+
 Picture Renderer::ReadPicture() const {
     Picture picture(viewport.width, viewport.height);
     const SDL_Rect area{viewport.x, viewport.y, viewport.width, viewport.height};
-    if (SDL_RenderReadPixels(target, &area, SDL_PIXELFORMAT_RGBA32, picture.Data(), picture.BytesPerRow()) != 0) return {};
+    if (SDL_RenderReadPixels(target, &area, SDL_PIXELFORMAT_RGBA32, picture.Data(), picture.BytesPerRow()) != 0)
+        return {};
     for (Pixel& pixel : std::span(picture.Data(), static_cast<std::size_t>(area.w) * area.h)) pixel.a = 255;
     return picture;
 }

@@ -23,6 +23,8 @@ public:
     // The caller presents the frame.
     void Render(const DrawList& list);
 
+    // Draws the scene as a still and reads it back: what a host answers to `CaptureScreen`.
+    Picture Capture();
     // What was last rendered, without the bars beside the viewport. Call it before presenting.
     Picture ReadPicture() const;
     // Waits until the driver has drawn everything. Without a window to present to, frames otherwise pile up.

@@ -72,7 +72,8 @@ void FillFan(const DrawContext& context, Vec2 hub, std::span<const Vec2> corners
     const int count = static_cast<int>(pixels.size());
     for (int i = 0; i < count; ++i) {
         const int next = (i + 1) % count;
-        const Vec2 out = Outline::Mitre(pixels[i] - pixels[(i + count - 1) % count], pixels[next] - pixels[i]) * outwards;
+        const Vec2 out =
+            Outline::Mitre(pixels[i] - pixels[(i + count - 1) % count], pixels[next] - pixels[i]) * outwards;
         const int inner = list.AddVertex(pixels[i] - out * inset, context.Shade(paint.At(corners[i])));
         list.AddVertex(pixels[i] + out * (1 - inset), {});
         const int nextInner = center + 1 + 2 * next;
@@ -114,7 +115,8 @@ void Shapes::FillRoundedRect(const DrawContext& context, Rect area, float radius
 
 void Shapes::StrokeRoundedRect(const DrawContext& context, Rect area, float radius, float width, const Paint& paint) {
     if (!context.IsVisible(area)) return;
-    StrokeLine(context, RoundedOutline(context, area.Grown(-width / 2), radius - width / 2), width, paint, LineEnds::Closed);
+    StrokeLine(context, RoundedOutline(context, area.Grown(-width / 2), radius - width / 2), width, paint,
+               LineEnds::Closed);
 }
 
 void Shapes::FillDisc(const DrawContext& context, Vec2 center, float radius, const Paint& paint) {
@@ -126,11 +128,12 @@ void Shapes::StrokeRing(const DrawContext& context, Vec2 center, float radius, f
     StrokeArc(context, center, radius, width, 0, 360, paint);
 }
 
-void Shapes::StrokeArc(const DrawContext& context, Vec2 center, float radius, float width, float startAngle, float sweep,
-                       const Paint& paint, LineEnds ends) {
+void Shapes::StrokeArc(const DrawContext& context, Vec2 center, float radius, float width, float startAngle,
+                       float sweep, const Paint& paint, LineEnds ends) {
     if (!IsCircleVisible(context, center, radius)) return;
     width = std::min(width, radius);
-    const auto outline = ArcOutline(context, center, radius - width / 2, startAngle, std::clamp(sweep, -360.0f, 360.0f));
+    const auto outline =
+        ArcOutline(context, center, radius - width / 2, startAngle, std::clamp(sweep, -360.0f, 360.0f));
     StrokeLine(context, outline, width, paint, std::abs(sweep) >= 360 ? LineEnds::Closed : ends);
 }
 

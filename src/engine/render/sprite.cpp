@@ -49,7 +49,9 @@ struct Cuts {
         const float low = stretch.start + stretch.length * shownFrom;
         const float high = stretch.start + stretch.length * shownTo;
         inset = std::min(inset, (high - low) / 2);
-        const auto add = [&](float position, bool isClear) { cuts[count++] = {position, stretch.ShareAt(position), isClear}; };
+        const auto add = [&](float position, bool isClear) {
+            cuts[count++] = {position, stretch.ShareAt(position), isClear};
+        };
 
         if (rim > 0) add(low + inset - rim, true);
         add(low + inset, false);

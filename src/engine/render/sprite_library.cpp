@@ -19,7 +19,8 @@ constexpr float pixelsPerSpriteUnit = 3;
 class Decoder {
 public:
     std::future<SpriteImage::Levels> Decode(Bytes png) {
-        Job job([png = std::move(png)] { return SpriteImage::Levels::Of(Picture::DecodePng(png).value_or(Picture())); });
+        Job job(
+            [png = std::move(png)] { return SpriteImage::Levels::Of(Picture::DecodePng(png).value_or(Picture())); });
         auto result = job.get_future();
         const std::scoped_lock lock(mutex);
         jobs.push_back(std::move(job));

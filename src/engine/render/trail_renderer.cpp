@@ -39,11 +39,14 @@ void TrailRenderer::TraceRibbon() {
     ribbon.clear();
     if (emitting) ribbon.push_back({Object().Position()});
     for (auto point = points.rbegin(); point != points.rend(); ++point) {
-        const bool crowdsHead = ribbon.size() == 1 && glm::distance(ribbon[0].position, point->position) < Spacing() / 2;
+        const bool crowdsHead =
+            ribbon.size() == 1 && glm::distance(ribbon[0].position, point->position) < Spacing() / 2;
         if (!crowdsHead) ribbon.push_back({point->position});
     }
 
-    const auto stepTo = [&](std::size_t i) { return i == 0 ? 0 : glm::distance(ribbon[i - 1].position, ribbon[i].position); };
+    const auto stepTo = [&](std::size_t i) {
+        return i == 0 ? 0 : glm::distance(ribbon[i - 1].position, ribbon[i].position);
+    };
     float length = 0;
     for (std::size_t i = 0; i < ribbon.size(); ++i) length += stepTo(i);
     float along = 0;

@@ -19,6 +19,9 @@ public:
     // Not yet available in the constructor.
     SceneObject& Object() const { return *object; }
 
+    // Higher for a component that was added later.
+    std::uint64_t Serial() const { return serial; }
+
     // The component's own switch.
     bool IsEnabled() const { return isEnabled; }
     void SetEnabled(bool enabled);

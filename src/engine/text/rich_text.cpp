@@ -92,7 +92,8 @@ void KeepPairs(std::vector<Tag>& tags) {
             open.push_back(&tag);
             continue;
         }
-        const auto match = std::find_if(open.rbegin(), open.rend(), [&](Tag* other) { return other->kind == tag.kind; });
+        const auto match =
+            std::find_if(open.rbegin(), open.rend(), [&](Tag* other) { return other->kind == tag.kind; });
         if (match == open.rend()) continue;
         tag.paired = (*match)->paired = true;
         open.erase(std::prev(match.base()), open.end());

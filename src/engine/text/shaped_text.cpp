@@ -143,7 +143,8 @@ std::vector<ShapedText::Run> ShapedText::Runs() const {
             PangoGlyphString* glyphs = static_cast<PangoGlyphItem*>(link->data)->glyphs;
             const TextLook& look = LookAt(item->offset);
             const bool isIcon = Icon::IsIcon(g_utf8_get_char(rich.text.data() + item->offset));
-            runs.push_back({item->analysis.font, glyphs, pen + Vec2(0, isIcon ? SizeOf(look) * iconDrop : 0), look.color});
+            runs.push_back(
+                {item->analysis.font, glyphs, pen + Vec2(0, isIcon ? SizeOf(look) * iconDrop : 0), look.color});
             pen.x += FromPangoUnits(pango_glyph_string_get_width(glyphs));
         }
     }

@@ -33,7 +33,8 @@ void AddPicture(const DrawContext& context, const TextRaster& raster, Vec2 corne
 }  // namespace
 
 const TextLayout& TextBlock::Layout(std::string_view text, const TextStyle& style, Vec2 box) {
-    if (!layout || text != laidOutText || style != laidOutStyle || box != laidOutBox || Fonts::Language() != laidOutLanguage) {
+    if (!layout || text != laidOutText || style != laidOutStyle || box != laidOutBox ||
+        Fonts::Language() != laidOutLanguage) {
         layout.emplace(text, style, box);
         laidOutText = text;
         laidOutStyle = style;
@@ -63,7 +64,8 @@ void TextBlock::Draw(const DrawContext& context, std::string_view text, const Te
     lastCorner = corner;
     lastDensity = density;
     if (!raster->texture) return;
-    AddPicture(context, *raster, snaps ? glm::round(corner) : corner, layout->HasColors() ? Color::White(color.a) : color);
+    AddPicture(context, *raster, snaps ? glm::round(corner) : corner,
+               layout->HasColors() ? Color::White(color.a) : color);
 }
 
 // A text that has never been near the screen is not even laid out.
