@@ -7,6 +7,7 @@
 #include "engine/frame_time.h"
 #include "engine/input/input.h"
 #include "engine/io/preferences.h"
+#include "engine/io/web_request.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/tasks/background_job.h"
 #include "engine/tasks/main_thread.h"
@@ -43,6 +44,7 @@ void Runtime::Step() {
     Scenes::AdvanceLoad();
     graph.StartNewComponents();
     MainThread::Drain();
+    WebRequest::AdvanceAll();
     RunFixedSteps();
     // Only now, so that a pause from the input above stops the music where it stops the game: before this frame.
     Audio::BeginFrame(Time::FrameClock());

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "base/shared_state.h"
+#include "engine/io/web_request.h"
 #include "engine/random.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/tasks/background_job.h"
@@ -47,6 +48,9 @@ void HeadlessHost::Step(int frames) {
 }
 
 void HeadlessHost::StepBy(double seconds) {
+    beforeFrame.Raise();
+    // Simulated seconds pass so fast that a time-out could otherwise overtake an answer that is on its way.
+    WebRequest::AwaitNetwork(std::chrono::milliseconds(1));
     if (finishesBackgroundWork) BackgroundWork::Finish();
     clock += seconds;
     soundCard.Advance(seconds);

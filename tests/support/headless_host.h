@@ -72,6 +72,7 @@ public:
     bool finishesBackgroundWork = true;
     // Runs at each launch before the first scene is built; the place for Settings::Override.
     Action beforeLaunch;
+    Event<> beforeFrame;
 
     std::vector<std::string> console;
     // The console's errors; failures that the engine caught begin with "Unhandled failure".

@@ -1,0 +1,23 @@
+// A time-out that counts seconds without progress, so that a slow transfer may take as long as it needs.
+#pragma once
+
+#include "engine/frame_time.h"
+
+class StallTimer {
+public:
+    explicit StallTimer(float timeOut) : timeOut(timeOut) {}
+
+    // Once a frame, with any measure that changes while the transfer moves.
+    bool HasStalled(double progress) {
+        idleSeconds = progress != lastProgress ? 0 : idleSeconds + Time::Delta();
+        lastProgress = progress;
+        return idleSeconds >= timeOut;
+    }
+
+    float IdleSeconds() const { return idleSeconds; }
+
+private:
+    float timeOut;
+    float idleSeconds = 0;
+    double lastProgress = 0;
+};

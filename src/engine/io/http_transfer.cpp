@@ -1,0 +1,134 @@
+#include "engine/io/http_transfer.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <curl/curl.h>
+
+#include "base/shared_state.h"
+#include "base/text.h"
+
+namespace {
+
+constexpr const char* allowedSchemes = "http,https";
+constexpr long mostRedirects = 16;
+
+// libcurl takes one bite a call, 16 KB of an encrypted stream, so a single call a frame would throttle a download.
+constexpr long biteBytes = 64 << 10;
+constexpr int mostBitesPerFrame = 32;
+
+// Parsing the whole bundle of trusted certificates costs several frames; in their folder each is looked up by itself.
+void PreferCertificateFolder(CURL* handle) {
+    const char* folder = nullptr;
+    curl_easy_getinfo(handle, CURLINFO_CAPATH, &folder);
+    if (folder) curl_easy_setopt(handle, CURLOPT_CAINFO, nullptr);
+}
+
+}  // namespace
+
+// The multi handle that all transfers share, and with it their connections.
+class HttpTransfer::Session {
+public:
+    Session() {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        multi = curl_multi_init();
+    }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+    ~Session() {
+        curl_multi_cleanup(multi);
+        curl_global_cleanup();
+    }
+
+    void Perform() {
+        int running = 0;
+        curl_multi_perform(multi, &running);
+        int queued = 0;
+        while (const CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+            HttpTransfer* transfer = nullptr;
+            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+            transfer->outcome = message->data.result;
+        }
+    }
+
+    CURLM* multi = nullptr;
+};
+
+struct HttpTransfer::SharedSession {
+    static const std::shared_ptr<Session>& Open() {
+        std::shared_ptr<Session>& session = Shared<SharedSession>().session;
+        if (!session) session = std::make_shared<Session>();
+        return session;
+    }
+
+    std::shared_ptr<Session> session;
+};
+
+HttpTransfer::HttpTransfer(const std::string& url)
+    : session(SharedSession::Open()), handle(curl_easy_init(), curl_easy_cleanup) {
+    Configure(url);
+    if (curl_multi_add_handle(session->multi, handle.get()) != CURLM_OK) {
+        throw std::runtime_error("Cannot start the request");
+    }
+}
+
+HttpTransfer::~HttpTransfer() {
+    curl_multi_remove_handle(session->multi, handle.get());
+}
+
+void HttpTransfer::Configure(const std::string& url) {
+    CURL* easy = handle.get();
+    curl_easy_setopt(easy, CURLOPT_URL, Replace(url, " ", "%20").c_str());
+    curl_easy_setopt(easy, CURLOPT_USERAGENT, "VelvetKite");
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, allowedSchemes);
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, allowedSchemes);
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, mostRedirects);
+    curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, biteBytes);
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Receive);
+    // Otherwise aborting a request would wait for its name look-up.
+    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+    PreferCertificateFolder(easy);
+}
+
+std::size_t HttpTransfer::Receive(const char* data, std::size_t size, std::size_t count, HttpTransfer* transfer) {
+    transfer->arrived.insert(transfer->arrived.end(), data, data + size * count);
+    return size * count;
+}
+
+bool HttpTransfer::Advance(TransferProgress& progress) {
+    for (int bite = 0; bite < mostBitesPerFrame && !outcome; ++bite) {
+        const std::size_t before = arrived.size();
+        session->Perform();
+        if (arrived.size() == before) break;
+    }
+
+    curl_off_t length = 0;
+    curl_easy_getinfo(handle.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    progress.expected = std::max<curl_off_t>(length, 0);
+    progress.received += arrived.size();
+    progress.body.insert(progress.body.end(), arrived.begin(), arrived.end());
+    arrived.clear();
+    if (progress.body.size() > largestBodyInMemory) throw std::runtime_error("The answer is too large");
+
+    if (outcome) RequireSuccess();
+    return outcome.has_value();
+}
+
+void HttpTransfer::RequireSuccess() const {
+    const auto code = static_cast<CURLcode>(*outcome);
+    if (code != CURLE_OK && code != CURLE_HTTP_RETURNED_ERROR) throw std::runtime_error(curl_easy_strerror(code));
+    long status = 0;
+    curl_easy_getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &status);
+    if (status / 100 != 2) throw std::runtime_error("HTTP error " + std::to_string(status));
+}
+
+void HttpTransfer::AwaitActivity(std::chrono::milliseconds longest) {
+    // With no socket in use, this returns at once.
+    if (const std::shared_ptr<Session>& session = Shared<SharedSession>().session) {
+        curl_multi_wait(session->multi, nullptr, 0, static_cast<int>(longest.count()), nullptr);
+    }
+}

@@ -1,0 +1,34 @@
+// One HTTP or HTTPS GET through libcurl. Certificates are checked, and redirects stay on those two schemes.
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/io/transfer.h"
+
+class HttpTransfer : public Transfer {
+public:
+    explicit HttpTransfer(const std::string& url);
+    ~HttpTransfer() override;
+
+    // Appends what has arrived to the body.
+    bool Advance(TransferProgress& progress) override;
+
+    static void AwaitActivity(std::chrono::milliseconds longest);
+
+private:
+    class Session;
+    struct SharedSession;
+
+    static std::size_t Receive(const char* data, std::size_t size, std::size_t count, HttpTransfer* transfer);
+    void Configure(const std::string& url);
+    void RequireSuccess() const;
+
+    std::shared_ptr<Session> session;
+    std::unique_ptr<void, void (*)(void*)> handle;
+    Bytes arrived;
+    // libcurl's code, once the transfer has ended.
+    std::optional<int> outcome;
+};

@@ -1,0 +1,167 @@
+#include "engine/io/web_request.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "base/shared_state.h"
+#include "engine/frame_time.h"
+#include "engine/io/download_draft.h"
+#include "engine/io/http_transfer.h"
+#include "engine/tasks/background_job.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view fileScheme = "file://";
+
+class FileTransfer : public Transfer {
+public:
+    explicit FileTransfer(const fs::path& path)
+        : reading([path](const std::stop_token&) {
+              if (FileExists(path) && fs::file_size(path) > largestBodyInMemory) {
+                  throw std::runtime_error("The file is too large");
+              }
+              return ReadFile(path);
+          }) {}
+
+    bool Advance(TransferProgress& progress) override {
+        if (!reading.IsDone()) return false;
+        progress.body = reading.Take();
+        progress.received = progress.body.size();
+        return true;
+    }
+
+private:
+    BackgroundJob<Bytes> reading;
+};
+
+class DownloadTransfer : public Transfer {
+public:
+    DownloadTransfer(const std::string& url, const fs::path& file)
+        : draft(std::make_shared<DownloadDraft>(file)), http(url) {}
+
+    bool Advance(TransferProgress& progress) override {
+        if (commit) return commit->IsDone() && commit->Take();
+
+        const bool isWhole = http.Advance(progress);
+        draft->Append(progress.body);
+        progress.body.clear();
+        if (isWhole) {
+            // Flushing a song to the disk can take many frames.
+            commit.emplace([draft = std::move(draft)](const std::stop_token&) {
+                draft->Commit();
+                return true;
+            });
+        }
+        return false;
+    }
+
+private:
+    std::shared_ptr<DownloadDraft> draft;
+    HttpTransfer http;
+    std::optional<BackgroundJob<bool>> commit;
+};
+
+}  // namespace
+
+struct WebRequest::State {
+    void End(std::string failure) {
+        transfer.reset();
+        error = std::move(failure);
+        if (!error.empty()) progress.body = {};
+    }
+
+    void Advance() {
+        try {
+            if (transfer->Advance(progress)) return End("");
+            if (Time::UnscaledNow() >= deadline) End("Request timeout");
+        } catch (const std::exception& failure) {
+            End(failure.what());
+        }
+    }
+
+    // None once the request is done.
+    std::unique_ptr<Transfer> transfer;
+    TransferProgress progress;
+    double deadline = 0;
+    std::string error;
+};
+
+struct WebRequest::Running {
+    std::vector<std::weak_ptr<State>> requests;
+};
+
+bool WebRequest::IsWebAddress(std::string_view text) {
+    return text.starts_with("http://") || text.starts_with("https://");
+}
+
+template <class Kind, class... Arguments>
+WebRequest WebRequest::Start(float timeLimit, const Arguments&... arguments) {
+    auto state = std::make_shared<State>();
+    try {
+        state->transfer = std::make_unique<Kind>(arguments...);
+    } catch (const std::exception& failure) {
+        return Failed(failure.what());
+    }
+    state->deadline = Time::UnscaledNow() + timeLimit;
+    Shared<Running>().requests.push_back(state);
+    return WebRequest(state);
+}
+
+WebRequest WebRequest::Get(const std::string& url, float timeLimit) {
+    if (url.starts_with(fileScheme)) return Start<FileTransfer>(timeLimit, url.substr(fileScheme.size()));
+    return IsWebAddress(url) ? Start<HttpTransfer>(timeLimit, url) : Failed("Malformed URL");
+}
+
+WebRequest WebRequest::Download(const std::string& url, const fs::path& file) {
+    if (!IsWebAddress(url)) return Failed("Malformed URL");
+    return Start<DownloadTransfer>(std::numeric_limits<float>::infinity(), url, file);
+}
+
+WebRequest WebRequest::Failed(std::string error) {
+    return WebRequest(std::make_shared<State>(State{.error = std::move(error)}));
+}
+
+void WebRequest::RemoveUnfinishedDownloads(const fs::path& folder) {
+    DownloadDraft::RemoveAll(folder);
+}
+
+void WebRequest::AdvanceAll() {
+    std::erase_if(Shared<Running>().requests, [](const std::weak_ptr<State>& request) {
+        const std::shared_ptr<State> state = request.lock();
+        if (state && state->transfer) state->Advance();
+        return !state || !state->transfer;
+    });
+}
+
+void WebRequest::AwaitNetwork(std::chrono::milliseconds longest) {
+    HttpTransfer::AwaitActivity(longest);
+}
+
+bool WebRequest::IsDone() const {
+    return !state->transfer;
+}
+
+const std::string& WebRequest::Error() const {
+    return state->error;
+}
+
+float WebRequest::Progress() const {
+    if (IsDone() && Error().empty()) return 1;
+    const TransferProgress& progress = state->progress;
+    if (progress.expected == 0) return 0;
+    return std::min(1.0f, static_cast<float>(progress.received) / static_cast<float>(progress.expected));
+}
+
+std::uint64_t WebRequest::BytesReceived() const {
+    return state->progress.received;
+}
+
+Bytes WebRequest::TakeBody() {
+    return std::exchange(state->progress.body, {});
+}
+
+void WebRequest::Abort() {
+    if (!IsDone()) state->End("Request aborted");
+}

@@ -1,0 +1,53 @@
+// One GET of a web address or a local file. It moves on a little every frame, and the main thread never waits for it.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+#include <memory>
+#include <string>
+
+#include "base/files.h"
+
+// Nothing here throws: whatever goes wrong ends the request with an Error(). Dropping a request aborts it.
+class WebRequest {
+public:
+    // Starts with "http://" or "https://".
+    static bool IsWebAddress(std::string_view text);
+
+    // Into memory, from a web address or from "file://" and a path as it stands. `timeLimit` is in unscaled seconds.
+    static WebRequest Get(const std::string& url, float timeLimit = std::numeric_limits<float>::infinity());
+    // Streams a web address into a draft, which becomes `file` only once it is whole and on the disk.
+    static WebRequest Download(const std::string& url, const std::filesystem::path& file);
+    static WebRequest Failed(std::string error);
+
+    // Clears away the drafts that a killed game left. For start-up, before any download.
+    static void RemoveUnfinishedDownloads(const std::filesystem::path& folder);
+
+    // For the runtime, once a frame. A request's state changes only here and in Abort.
+    static void AdvanceAll();
+    // For hosts with a simulated clock: waits until a socket stirs, if any is in use, but no longer than this.
+    static void AwaitNetwork(std::chrono::milliseconds longest);
+
+    bool IsDone() const;
+    // Empty unless it has failed. A status outside 2xx and a body shorter than declared are failures.
+    const std::string& Error() const;
+    // From 0 to 1. It stays at 0 while the length is unknown.
+    float Progress() const;
+    std::uint64_t BytesReceived() const;
+    Bytes TakeBody();
+
+    void Abort();
+
+private:
+    struct State;
+    struct Running;
+
+    explicit WebRequest(std::shared_ptr<State> state) : state(std::move(state)) {}
+
+    template <class Kind, class... Arguments>
+    static WebRequest Start(float timeLimit, const Arguments&... arguments);
+
+    std::shared_ptr<State> state;
+};

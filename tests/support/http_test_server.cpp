@@ -1,0 +1,122 @@
+#include "support/http_test_server.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <system_error>
+
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "base/text.h"
+#include "support/headless_host.h"
+
+namespace {
+
+using Answer = HttpTestServer::Answer;
+using Delivery = HttpTestServer::Delivery;
+
+std::string HeadOf(const Answer& answer) {
+    std::string head = "HTTP/1.1 " + std::to_string(answer.status) + " Test\r\nConnection: close\r\n";
+    if (answer.declaresLength) head += "Content-Length: " + std::to_string(answer.body.size()) + "\r\n";
+    if (!answer.location.empty()) head += "Location: " + answer.location + "\r\n";
+    return head + "\r\n";
+}
+
+std::size_t BodyBytesDue(const Answer& answer, double seconds) {
+    const std::size_t size = answer.body.size();
+    if (answer.delivery == Delivery::Whole) return size;
+    if (answer.delivery != Delivery::Trickle) return size / 2;
+    return std::min(size, size * static_cast<std::size_t>(seconds / answer.trickleSeconds) / 10);
+}
+
+}  // namespace
+
+struct HttpTestServer::Connection {
+    explicit Connection(int socket) : socket(socket) {
+        const int on = 1;
+        setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    ~Connection() { close(socket); }
+
+    void SendWhatIsDue(double now) {
+        const std::size_t due = response.size() - answer->body.size() + BodyBytesDue(*answer, now - askedAt);
+        const ssize_t count = send(socket, response.data() + sent, due - sent, MSG_NOSIGNAL);
+        sent += std::max<ssize_t>(count, 0);
+        isOver = (count < 0 && errno != EAGAIN) || sent == response.size() ||
+                 (sent == due && answer->delivery == Delivery::CutOff);
+    }
+
+    const int socket;
+    std::string request;
+    std::optional<Answer> answer;
+    double askedAt = 0;
+    std::string response;
+    std::size_t sent = 0;
+    bool isOver = false;
+};
+
+HttpTestServer::HttpTestServer(HeadlessHost& host)
+    : listener(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0)) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    auto* generic = reinterpret_cast<sockaddr*>(&address);
+    socklen_t size = sizeof address;
+    if (bind(listener, generic, size) || listen(listener, SOMAXCONN) || getsockname(listener, generic, &size)) {
+        throw std::system_error(errno, std::generic_category(), "Cannot listen on loopback");
+    }
+    port = ntohs(address.sin_port);
+
+    // A proxy of the developer's machine could not reach this server.
+    setenv("no_proxy", "127.0.0.1", 1);
+    host.beforeFrame.Subscribe(*this, [this, &host] { TakeTurn(host.Now()); });
+}
+
+HttpTestServer::~HttpTestServer() {
+    close(listener);
+}
+
+std::string HttpTestServer::Url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(port) + path;
+}
+
+std::string HttpTestServer::Serve(const std::string& path, Answer answer) {
+    answers[path] = std::move(answer);
+    return Url(path);
+}
+
+std::string HttpTestServer::Redirect(const std::string& path, std::string location) {
+    return Serve(path, {.status = 302, .location = std::move(location)});
+}
+
+int HttpTestServer::RequestCount(const std::string& path) const {
+    return requestCounts.contains(path) ? requestCounts.at(path) : 0;
+}
+
+void HttpTestServer::TakeTurn(double now) {
+    const int accepted = accept4(listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+    if (accepted >= 0) connections.emplace_back(accepted);
+
+    for (Connection& connection : connections) {
+        if (!connection.answer) ReadRequest(connection, now);
+        if (connection.answer) connection.SendWhatIsDue(now);
+    }
+    connections.remove_if([](const Connection& connection) { return connection.isOver; });
+}
+
+void HttpTestServer::ReadRequest(Connection& connection, double now) {
+    char buffer[4096];
+    const ssize_t count = recv(connection.socket, buffer, sizeof buffer, 0);
+    connection.isOver = count == 0;
+    connection.request.append(buffer, std::max<ssize_t>(count, 0));
+    if (!Contains(connection.request, "\r\n\r\n")) return;
+
+    const std::string path = Split(connection.request, ' ').at(1);
+    ++requestCounts[path];
+    connection.answer = answers.contains(path) ? answers[path] : Answer{.body = Bytes(200, '?'), .status = 404};
+    connection.askedAt = now;
+    connection.response = HeadOf(*connection.answer) + AsText(connection.answer->body);
+}

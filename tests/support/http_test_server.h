@@ -1,0 +1,58 @@
+// A real HTTP server on loopback that behaves as badly as a test asks.
+#pragma once
+
+#include <list>
+#include <map>
+#include <string>
+
+#include "base/files.h"
+#include "base/ref.h"
+
+class HeadlessHost;
+
+// It takes its turn before each of the host's frames and runs on the host's clock, so a busy machine slows server and
+// game alike. It may outlive a launch, but not the host.
+class HttpTestServer : public Tracked {
+public:
+    enum class Delivery {
+        Whole,
+        // Half the body, and then silence.
+        Stall,
+        // Half the body, and then the connection closes.
+        CutOff,
+        // A tenth of the body every `trickleSeconds`.
+        Trickle,
+    };
+
+    struct Answer {
+        Bytes body;
+        Delivery delivery = Delivery::Whole;
+        int status = 200;
+        std::string location;
+        bool declaresLength = true;
+        double trickleSeconds = 1;
+    };
+
+    explicit HttpTestServer(HeadlessHost& host);
+    ~HttpTestServer();
+
+    // A path starts with "/". Those that have no answer get 404.
+    std::string Url(const std::string& path) const;
+    // These return the path's address.
+    std::string Serve(const std::string& path, Answer answer);
+    std::string Redirect(const std::string& path, std::string location);
+
+    int RequestCount(const std::string& path) const;
+
+private:
+    struct Connection;
+
+    void TakeTurn(double now);
+    void ReadRequest(Connection& connection, double now);
+
+    int listener;
+    int port = 0;
+    std::map<std::string, Answer> answers;
+    std::map<std::string, int> requestCounts;
+    std::list<Connection> connections;
+};
