@@ -36,7 +36,6 @@ PangoContext* SharedPangoContext() {
 
 void Fonts::SetLanguage(std::string_view tag) {
     auto& state = Shared<FontState>();
-    if (state.language == tag) return;
     state.language = tag;
     state.context.reset();
     WarmUp();

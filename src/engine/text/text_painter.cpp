@@ -13,13 +13,16 @@ constexpr float longestSide = 4000;
 
 using Cairo = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
 
-Cairo CairoOn(Picture& picture) {
-    cairo_surface_t* surface =
-        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(picture.Data()), CAIRO_FORMAT_ARGB32,
-                                            picture.Width(), picture.Height(), picture.BytesPerRow());
+// Takes the surface over.
+Cairo CairoOn(cairo_surface_t* surface) {
     Cairo cairo(cairo_create(surface), cairo_destroy);
     cairo_surface_destroy(surface);
     return cairo;
+}
+
+cairo_surface_t* SurfaceOver(Picture& picture) {
+    return cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(picture.Data()), CAIRO_FORMAT_ARGB32,
+                                               picture.Width(), picture.Height(), picture.BytesPerRow());
 }
 
 // Cairo stores blue first where a picture has red, so the two are handed over swapped.
@@ -75,9 +78,9 @@ TextRaster PaintText(const ShapedText& text, Vec2 topLeft, float scale, float pi
     const Vec2 last = glm::ceil(start + ink->Max() * zoom + Vec2(1, 1.5f));
 
     Picture picture(static_cast<int>(last.x - first.x), static_cast<int>(last.y - first.y));
-    Picture nothing(1, 1);
-    const Cairo cairo = CairoOn(picture);
-    const Cairo tracer = CairoOn(nothing);
+    const Cairo cairo = CairoOn(SurfaceOver(picture));
+    // Without bounds, since Cairo leaves out the glyphs that lie outside a surface.
+    const Cairo tracer = CairoOn(cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr));
     for (const ShapedText::Run& run : runs) {
         cairo_identity_matrix(cairo.get());
         // A baseline on a pixel's edge keeps the letters' feet crisp.
