@@ -18,9 +18,19 @@ Pixel ToPixel(Color color, float alpha, Blending blending) {
 void DrawList::Reset(Rect newViewport, Color newBackground) {
     viewport = clip = newViewport;
     background = newBackground;
+    textWork = 0;
     batches.clear();
     vertices.clear();
     indices.clear();
+}
+
+bool DrawList::AdmitTextWork(std::size_t characters) {
+    // About two milliseconds.
+    constexpr std::size_t workInAFrame = 400;
+    constexpr std::size_t overheadOfAText = 8;
+    if (textWork >= workInAFrame && !IsStill()) return false;
+    textWork += characters + overheadOfAText;
+    return true;
 }
 
 void DrawList::Begin(const Texture& texture) {

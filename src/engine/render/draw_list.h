@@ -52,6 +52,10 @@ public:
     Rect Clip() const { return clip; }
     void SetClip(Rect pixels) { clip = pixels; }
 
+    // Setting and painting text is slow, so a frame takes on only so many characters and leaves the rest to the next.
+    // True when these may be done now.
+    bool AdmitTextWork(std::size_t characters);
+
     bool IsStill() const { return purpose == Purpose::Still; }
     Rect Viewport() const { return viewport; }
     Color Background() const { return background; }
@@ -65,6 +69,7 @@ private:
     Rect viewport;
     Rect clip;
     Color background;
+    std::size_t textWork = 0;
     std::vector<Batch> batches;
     std::vector<Vertex> vertices;
     std::vector<int> indices;

@@ -6,7 +6,8 @@
 
 namespace {
 
-// While a text grows or shrinks, its picture is stretched by up to this factor before a new one is painted.
+// While a text grows or shrinks, its picture is stretched within these factors before a new one is painted.
+constexpr float leastStretch = 0.33f;
 constexpr float mostStretch = 1.5f;
 
 bool IsClose(float a, float b) {
@@ -33,52 +34,57 @@ void AddPicture(const DrawContext& context, const TextRaster& raster, Vec2 corne
 }  // namespace
 
 const TextLayout& TextBlock::Layout(std::string_view text, const TextStyle& style, Vec2 box) {
-    if (!layout || text != laidOutText || style != laidOutStyle || box != laidOutBox ||
-        Fonts::Language() != laidOutLanguage) {
+    if (!IsLaidOut(text, style, box)) {
         layout.emplace(text, style, box);
         laidOutText = text;
         laidOutStyle = style;
         laidOutBox = box;
         laidOutLanguage = Fonts::Language();
-        raster.reset();
+        isRasterStale = true;
     }
     return *layout;
 }
 
-void TextBlock::Draw(const DrawContext& context, std::string_view text, const TextStyle& style, Rect box, Color color) {
-    if (text.empty() || color.a <= 0 || !MayBeVisible(context, text, style, box)) return;
-    Layout(text, style, box.size);
+bool TextBlock::IsLaidOut(std::string_view text, const TextStyle& style, Vec2 box) const {
+    return layout && text == laidOutText && style == laidOutStyle && box == laidOutBox &&
+           Fonts::Language() == laidOutLanguage;
+}
 
-    const float density = context.PixelsPerUnit();
-    const Color ink = layout->HasColors() ? color.WithAlpha(1) : Color::White();
-    if (NeedsRaster(context, density, ink)) {
-        raster = layout->Rasterize(density, ink);
-        rasterDensity = density;
-        rasterInk = ink;
+void TextBlock::Draw(const DrawContext& context, std::string_view text, const TextStyle& style, Rect box, Color color) {
+    // A text far from the screen is not even laid out.
+    const float farthestReach = static_cast<float>(text.size()) * style.size;
+    if (text.empty() || color.a <= 0 || !context.IsVisible(box.Grown(farthestReach))) return;
+
+    if (IsLaidOut(text, style, box.size) || context.list.AdmitTextWork(text.size())) {
+        const Vec2 covered = glm::max(box.size, 2.0f * Layout(text, style, box.size).Size() - box.size);
+        if (!context.IsVisible(Rect::Around(box.Center(), covered).Grown(style.size / 2))) return;
+        RefreshRaster(context, color);
     }
 
     // At rest the picture's pixels meet the screen's. In motion that would make it jitter against its surroundings.
     const Vec2 corner = context.ToPixels(box.min);
     const bool isAtRest = context.list.IsStill() || corner == lastCorner;
-    const bool snaps = isAtRest && IsUpright(context.toPixels) && IsClose(density, rasterDensity);
+    const bool snaps = isAtRest && IsUpright(context.toPixels) && IsClose(context.PixelsPerUnit(), rasterDensity);
     lastCorner = corner;
-    lastDensity = density;
-    if (!raster->texture) return;
-    AddPicture(context, *raster, snaps ? glm::round(corner) : corner,
-               layout->HasColors() ? Color::White(color.a) : color);
+    lastDensity = context.PixelsPerUnit();
+    if (!raster.texture) return;
+    AddPicture(context, raster, snaps ? glm::round(corner) : corner, bakedColor ? Color::White(color.a) : color);
 }
 
-// A text that has never been near the screen is not even laid out.
-bool TextBlock::MayBeVisible(const DrawContext& context, std::string_view text, const TextStyle& style, Rect box) {
-    const float farthestReach = static_cast<float>(text.size()) * style.size;
-    if (!context.IsVisible(box.Grown(farthestReach))) return false;
-    const Vec2 overhang = glm::max(Layout(text, style, box.size).Size() - box.size, Vec2(0));
-    return context.IsVisible(Rect::Around(box.Center(), box.size + 2.0f * overhang).Grown(style.size / 2));
+void TextBlock::RefreshRaster(const DrawContext& context, Color color) {
+    const auto toBake = layout->HasColors() ? std::optional(color.WithAlpha(1)) : std::nullopt;
+    const bool isGood = !isRasterStale && toBake == bakedColor && IsSharpEnough(context);
+    if (isGood || !context.list.AdmitTextWork(laidOutText.size())) return;
+
+    rasterDensity = context.PixelsPerUnit();
+    raster = layout->Rasterize(rasterDensity, toBake.value_or(Color::White()));
+    bakedColor = toBake;
+    isRasterStale = false;
 }
 
-bool TextBlock::NeedsRaster(const DrawContext& context, float density, Color ink) const {
-    if (!raster || ink != rasterInk) return true;
-    if (IsClose(density, rasterDensity)) return false;
+bool TextBlock::IsSharpEnough(const DrawContext& context) const {
+    const float density = context.PixelsPerUnit();
     const bool hasSettled = context.list.IsStill() || std::abs(density - lastDensity) <= 1e-5f * density;
-    return hasSettled || density > rasterDensity * mostStretch || density < rasterDensity / (2 * mostStretch);
+    if (hasSettled) return IsClose(density, rasterDensity);
+    return density <= rasterDensity * mostStretch && density >= rasterDensity * leastStretch;
 }

@@ -18,8 +18,9 @@ public:
     void Draw(const DrawContext& context, std::string_view text, const TextStyle& style, Rect box, Color color);
 
 private:
-    bool MayBeVisible(const DrawContext& context, std::string_view text, const TextStyle& style, Rect box);
-    bool NeedsRaster(const DrawContext& context, float density, Color ink) const;
+    bool IsLaidOut(std::string_view text, const TextStyle& style, Vec2 box) const;
+    void RefreshRaster(const DrawContext& context, Color color);
+    bool IsSharpEnough(const DrawContext& context) const;
 
     std::string laidOutText;
     TextStyle laidOutStyle;
@@ -27,10 +28,13 @@ private:
     std::string laidOutLanguage;
     std::optional<TextLayout> layout;
 
-    std::optional<TextRaster> raster;
+    // Shown until the next one is painted, so that a busy frame never blinks.
+    TextRaster raster;
+    bool isRasterStale = true;
     // Pixels to the unit.
     float rasterDensity = 0;
-    Color rasterInk;
+    // None when the picture is white, to be tinted.
+    std::optional<Color> bakedColor;
     float lastDensity = 0;
     Vec2 lastCorner{0, 0};
 };
