@@ -1,0 +1,61 @@
+#include "desktop/game_folders.h"
+
+#include <cerrno>
+#include <system_error>
+
+#include <fcntl.h>
+#include <glib.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include "base/files.h"
+#include "desktop/startup_error.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* folderName = "velvet-kite";
+
+[[noreturn]] void FailToWrite(const fs::path& folder, std::error_code reason) {
+    throw StartupError("The data folder " + folder.string() + " cannot be written to (" + reason.message() +
+                       "), so no progress could be saved.");
+}
+
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
+
+}  // namespace
+
+fs::path FindAssetsFolder() {
+    std::error_code ignored;
+    const fs::path home = fs::read_symlink("/proc/self/exe", ignored).parent_path();
+    const fs::path beside = home / "assets";
+    const fs::path installed = home.parent_path() / "share" / folderName / "assets";
+    for (const fs::path& folder : {beside, installed}) {
+        if (FileExists(folder / "settings.json")) return folder;
+    }
+    throw StartupError("The game's assets are missing. They belong in " + beside.string() + " or in " +
+                       installed.string() + ".");
+}
+
+LockedDataFolder::LockedDataFolder() : path(fs::absolute(g_get_user_data_dir()) / folderName) {
+    std::error_code error;
+    fs::create_directories(path, error);
+    if (error) FailToWrite(path, error);
+    if (access(path.c_str(), W_OK | X_OK) != 0) FailToWrite(path, LastError());
+
+    // The kernel drops the lock with the process, so a crash leaves nothing to clean up.
+    descriptor = open((path / ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (descriptor < 0) FailToWrite(path, LastError());
+    // Any other failure means a file system without locks, which is no reason not to play.
+    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(descriptor);
+        throw StartupError("The game is already running with the data folder " + path.string() + ".");
+    }
+}
+
+LockedDataFolder::~LockedDataFolder() {
+    close(descriptor);
+}

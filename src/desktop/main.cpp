@@ -1,0 +1,48 @@
+// Starts the game on a Linux desktop.
+#include <cstdio>
+#include <cstdlib>
+
+#include <SDL_messagebox.h>
+#include <unistd.h>
+
+#include "desktop/desktop_host.h"
+#include "desktop/game_folders.h"
+#include "desktop/main_loop.h"
+#include "desktop/system_events.h"
+#include "desktop/window.h"
+#include "engine/runtime.h"
+#include "scenes/game_scenes.h"
+
+namespace {
+
+void Play() {
+    SystemEvents system;
+    const std::filesystem::path assetsFolder = FindAssetsFolder();
+    const LockedDataFolder dataFolder;
+
+    Window window(App::ProductName(), assetsFolder / "sprites/app_icon.png");
+    DesktopHost host(window);
+    Runtime runtime(host, {.assetsFolder = assetsFolder, .dataFolder = dataFolder.Path(), .scenes = GameScenes()});
+    MainLoop(system, window, host, runtime).Run();
+}
+
+void Complain(const char* message) {
+    const std::string title = App::ProductName();
+    std::fprintf(stderr, "%s: %s\n", title.c_str(), message);
+    // Started from the desktop's menu, the game has no terminal to say it in.
+    const char* launched = std::getenv("GIO_LAUNCHED_DESKTOP_FILE_PID");
+    if (launched && std::atoi(launched) == getpid())
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message, nullptr);
+}
+
+}  // namespace
+
+int main() {
+    try {
+        Play();
+        return EXIT_SUCCESS;
+    } catch (const std::exception& failure) {
+        Complain(failure.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,5 +1,0 @@
-#include "scenes/game_identity.h"
-
-App::Identity GameIdentity() {
-    return {.productName = "Velvet Kite", .version = GAME_VERSION, .identifier = "com.velmora.velvetkite"};
-}
