@@ -4,6 +4,8 @@
 
 #include "base/shared_state.h"
 #include "engine/audio/audio.h"
+#include "engine/controls/input_dispatcher.h"
+#include "engine/controls/layout_group.h"
 #include "engine/frame_time.h"
 #include "engine/input/input.h"
 #include "engine/io/preferences.h"
@@ -46,13 +48,17 @@ void Runtime::Step() {
     MainThread::Drain();
     WebRequest::AdvanceAll();
     RunFixedSteps();
+    Shared<InputDispatcher>().Dispatch();
     // Only now, so that a pause from the input above stops the music where it stops the game: before this frame.
     Audio::BeginFrame(Time::FrameClock());
     graph.Run(Phase::Update);
     tasks.ResumeWaiting();
     Shared<TweenPlayer>().Advance();
     graph.Run(Phase::AfterUpdate);
+    LayoutGroup::RefreshAll();
     tasks.ResumeAtEndOfFrame();
+    // Again, for what those tasks have changed.
+    LayoutGroup::RefreshAll();
     graph.FreeDestroyed();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/runtime.h"
 #include "engine/scene/scene_object.h"
+#include "support/control_handle.h"
 #include "support/folders.h"
 #include "support/offscreen_display.h"
 #include "support/simulated_sound_card.h"
@@ -38,6 +39,12 @@ public:
 
     // The first object of that name; "Popup/OkButton" looks for each name below the one before it.
     SceneObject& Find(std::string_view path) const;
+
+    // Steps until an object of that name or path is shown with nothing over its centre; a control must be interactable.
+    ControlHandle WaitFor(std::string_view path, double timeout = 30);
+    // Active and in sight, though something may lie over it.
+    bool IsVisible(std::string_view path) const;
+    std::vector<ControlHandle> ClickableControls();
 
     // The next frame sees these. Positions are in canvas units.
     void PointerDown(Vec2 position);

@@ -14,8 +14,8 @@ SceneObject* ClickTargetAt(Vec2 point);
 
 // The upright box, in canvas units, around a rectangle of the object's own units.
 Rect BoundsOnCanvas(const SceneObject& object, Rect area);
-// What the screen's edges and the clips above the object leave of that box; nothing has a negative size.
-Rect UnclippedPart(const SceneObject& object, Rect bounds);
+// The part of the screen that the clips on and above the object leave open.
+Rect WindowOnto(const SceneObject& object);
 // The product of the canvas groups on and above it.
 float InheritedAlpha(const SceneObject& object);
 

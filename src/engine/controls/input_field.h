@@ -12,6 +12,7 @@
 
 class Image;
 class Text;
+enum class Key;
 
 // `Select` starts the editing, with all of the text selected.
 class InputField : public Selectable, public DragHandler {
@@ -21,7 +22,7 @@ public:
     void SetValue(std::string_view value);
 
     void OnPointerDown(const PointerEvent& event) override;
-    float DragThreshold() const override { return 0; }
+    float DragThreshold() const override { return 4; }
     void OnDrag(const PointerEvent& event) override;
     void OnSelect() override;
     void OnDeselect() override;
@@ -49,11 +50,14 @@ protected:
 
 private:
     void HandleKey(const InputEvent& event);
-    void HandleShortcut(const InputEvent& event);
+    void HandleShortcut(Key key);
     void SelectNeighbour(bool backwards);
-    std::size_t IndexAt(Vec2 canvasPoint);
+    void PlaceCaret(Vec2 canvasPoint, bool selecting);
+
     void ShowText();
+    void ShowOutline();
     void ShowCaret();
+    void ShowSelection();
     void ScrollTo(float caretX);
     void PlaceInputMethod();
 
@@ -61,8 +65,11 @@ private:
     // The input method's unfinished text, shown at the caret.
     std::string composition;
     double lastActivity = 0;
-    double lastPress = -1;
+    double lastPressTime = -1;
+    Vec2 lastPressPosition{};
+    // How far the text is moved to the left.
     float scroll = 0;
+    // As the host last heard of it, in window pixels.
     Rect announcedCaret;
 
     Ref<SceneObject> viewport;

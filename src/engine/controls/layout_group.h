@@ -56,6 +56,7 @@ private:
         Vec2 position{};
     };
 
+    bool IsPlacedByParent() const;
     void Refresh(bool placesAll);
 
     std::vector<Placement> placements;
@@ -79,6 +80,7 @@ protected:
     void Arrange() override;
 
 private:
+    float Gaps() const;
     float TextWidthShare() const;
     void SizeChild(SceneObject& child, float textWidthShare) const;
 

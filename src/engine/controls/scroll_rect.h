@@ -34,7 +34,7 @@ public:
     bool inertia = true;
     // Of the content, in units a second. It is exactly zero at rest.
     Vec2 velocity{};
-    // Coasting covers velocity / friction units.
+    // Above zero. Coasting covers velocity / friction units.
     float friction = 4.5f;
     // Units to a notch. Zero leaves the wheel to another handler on this object.
     float wheelStep = 90;
@@ -44,22 +44,24 @@ protected:
     void OnDisable() override;
 
 private:
-    // The anchored positions between which the content covers the viewport.
+    // Of the content's anchored position.
     struct Range {
         Vec2 min;
         Vec2 max;
+
+        // How far a position lies beyond it.
+        float Excess(int axis, float position) const;
     };
 
+    Range CoveringRange() const;
     Range AllowedRange() const;
     bool Scrolls(int axis) const { return axis == 0 ? horizontal : vertical; }
-    Vec2 InContentSpace(Vec2 canvasOffset) const;
     void SetNormalizedPosition(int axis, float share);
     void MeasureDragVelocity(float seconds);
-    void Coast(float seconds);
+    float Coast(int axis, float position, const Range& range, float seconds);
 
     bool isDragging = false;
-    // Where the content would be if its ends did not resist.
-    Vec2 pulledPosition{};
-    Vec2 unmeasuredTravel{};
+    // The present velocity comes from the wheel.
     bool isWheeling = false;
+    Vec2 unmeasuredTravel{};
 };

@@ -1,7 +1,6 @@
 // A text set in its object's rectangle. It is laid out and rastered again only when something about it changes.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "engine/controls/graphic.h"
@@ -26,5 +25,7 @@ protected:
 
 private:
     TextBlock block;
-    TextBlock unboundedBlock;
+    // A row asks for both in one frame, so each has its own.
+    TextBlock unwrappedMeasure;
+    TextBlock wrappedMeasure;
 };

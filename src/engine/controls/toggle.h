@@ -27,6 +27,7 @@ protected:
     void OnAfterUpdate() override;
 
 private:
+    void SwitchOthersOff(void (Toggle::*set)(bool));
     void ShowState();
 
     bool isOn = false;
