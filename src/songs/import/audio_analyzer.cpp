@@ -1,0 +1,23 @@
+#include "songs/import/audio_analyzer.h"
+
+#include "base/console.h"
+
+void AudioAnalyzer::Analyze(const AudioClip& clip, const AnalysisRequest& request) {
+    tracks.clear();
+    // A job that was given up may still write to the old one.
+    progress = std::make_shared<std::atomic<float>>();
+    job.emplace([sound = clip.ShareData(), request, progress = progress](std::stop_token stop) {
+        return AnalyseAudio(*sound, request, [&](float share) {
+            *progress = share;
+            return !stop.stop_requested();
+        });
+    });
+}
+
+const std::vector<AnalysisTrack>& AudioAnalyzer::Tracks() {
+    if (job && job->IsDone()) {
+        Guarded("the audio analysis", [this] { tracks = job->Take(); });
+        job.reset();
+    }
+    return tracks;
+}
