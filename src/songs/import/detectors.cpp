@@ -43,7 +43,8 @@ public:
         aubio_onset_do(aubio.get(), &input, &output);
         recentLevels[hopCount++ % recentLevels.size()] = aubio_onset_get_descriptor(aubio.get());
         if (found == 0) return;
-        events.push_back({.timestamp = aubio_onset_get_last_s(aubio.get()), .strength = std::ranges::max(recentLevels)});
+        events.push_back(
+            {.timestamp = aubio_onset_get_last_s(aubio.get()), .strength = std::ranges::max(recentLevels)});
     }
 
 private:
@@ -113,7 +114,8 @@ private:
     int LoudestPitchClass() const {
         const float hertzPerBin = static_cast<float>(sampleRate) / windowSize;
         std::array<float, pitchClassCount> energies{};
-        for (uint_t bin = lowestHertz / hertzPerBin; bin < spectrum->length && bin * hertzPerBin < highestHertz; ++bin) {
+        for (uint_t bin = lowestHertz / hertzPerBin; bin < spectrum->length && bin * hertzPerBin < highestHertz;
+             ++bin) {
             const long key = std::lround(aubio_freqtomidi(bin * hertzPerBin));
             energies[key % pitchClassCount] += spectrum->norm[bin] * spectrum->norm[bin];
         }

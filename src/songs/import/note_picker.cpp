@@ -24,8 +24,9 @@ float Average(const AnalysisTrack& track, float AnalysisEvent::*field) {
 }
 
 void Describe(const AnalysisTrack& track, std::string_view measure, float value) {
-    Console::Log(fmt::format("{} {}: {} totalNotes {} firstNote: {}", track.name, measure, FormatNumber(value, "#00.00"),
-                             track.events.size(), FormatNumber(track.events.front().timestamp, "#00.00")));
+    Console::Log(fmt::format("{} {}: {} totalNotes {} firstNote: {}", track.name, measure,
+                             FormatNumber(value, "#00.00"), track.events.size(),
+                             FormatNumber(track.events.front().timestamp, "#00.00")));
 }
 
 // Returns the tempo.
@@ -49,7 +50,8 @@ void AddOnsets(Notes& notes, const AnalysisTrack& track, float strengthFilter) {
     const float average = Average(track, &AnalysisEvent::strength);
     Describe(track, "avgStrength", average);
     for (const AnalysisEvent& onset : track.events) {
-        if (onset.strength > strengthFilter * average) notes.push_back({.atTime = onset.timestamp, .noteKey = onsetKey});
+        if (onset.strength > strengthFilter * average)
+            notes.push_back({.atTime = onset.timestamp, .noteKey = onsetKey});
     }
 }
 
