@@ -86,7 +86,8 @@ void AdWrapper::RewardShow(const Request& request) {
 
 void AdWrapper::RewardOnLoadFailed(const std::string& error) {
     Fail(reward);
-    ReloadLater(reward, rewardCountMax, "RewardOnLoadFailed rewardIsReady: False " + error + " re-trying in 3 seconds count ");
+    ReloadLater(reward, rewardCountMax,
+                "RewardOnLoadFailed rewardIsReady: False " + error + " re-trying in 3 seconds count ");
 }
 
 void AdWrapper::RewardOnShowFailed(const std::string& /*info*/) {

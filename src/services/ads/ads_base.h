@@ -89,18 +89,22 @@ public:
     }
 
     // These wait up to `waitAvaibale` seconds for an advert to become ready.
-    static void ShowRewarded(const AdCallback& onSuccess, const std::string& placementName, const std::string& itemId, float waitAvaibale) {
+    static void ShowRewarded(const AdCallback& onSuccess, const std::string& placementName, const std::string& itemId,
+                             float waitAvaibale) {
         Show(&AdWrapper::reward, {onSuccess, placementName, itemId}, waitAvaibale);
     }
-    static void ShowInterstitial(const AdCallback& onSuccess, const std::string& placementName, const std::string& itemId, float waitAvaibale) {
+    static void ShowInterstitial(const AdCallback& onSuccess, const std::string& placementName,
+                                 const std::string& itemId, float waitAvaibale) {
         Show(&AdWrapper::inter, {onSuccess, placementName, itemId}, waitAvaibale);
     }
 
-    static void ShowRewardedDoNotWait(const AdCallback& onSuccess, const std::string& placementName, const std::string& itemId) {
+    static void ShowRewardedDoNotWait(const AdCallback& onSuccess, const std::string& placementName,
+                                      const std::string& itemId) {
         if (!T::instance()) Call(onSuccess, AdEvent::Fail);
         ShowRewarded(onSuccess, placementName, itemId, 0);
     }
-    static void ShowInterstitialDoNotWait(const AdCallback& onSuccess, const std::string& placementName, const std::string& itemId) {
+    static void ShowInterstitialDoNotWait(const AdCallback& onSuccess, const std::string& placementName,
+                                          const std::string& itemId) {
         if (!T::instance()) Call(onSuccess, AdEvent::Fail);
         ShowInterstitial(onSuccess, placementName, itemId, 0);
     }
@@ -118,6 +122,7 @@ protected:
 
 private:
     static void Show(Unit AdWrapper::*unit, const Request& request, float waitAvaibale) {
-        if (AdWrapper* wrapper = Wrapper()) wrapper->StartTask(wrapper->WaitAndShow(&(wrapper->*unit), request, waitAvaibale));
+        if (AdWrapper* wrapper = Wrapper())
+            wrapper->StartTask(wrapper->WaitAndShow(&(wrapper->*unit), request, waitAvaibale));
     }
 };

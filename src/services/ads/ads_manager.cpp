@@ -8,7 +8,7 @@
 #include "services/ads/inert_wrappers.h"
 #include "services/ads/iron_helper.h"
 #include "services/platform/platform_services.h"
-#include "ui/toast/ui_toast.h"
+#include "ui/messages/ui_toast.h"
 
 namespace {
 
@@ -73,11 +73,13 @@ void AdsManager::Init() {
     if (hub.adNetWork == AdMobile::UNITY || hub.autoSwitchNetwork) UniAdHelper::Init(false);
 }
 
-void AdsManager::ShowVideoReward(const AdCallback& onSuccess, const std::string& placementName, const std::string& itemId) {
+void AdsManager::ShowVideoReward(const AdCallback& onSuccess, const std::string& placementName,
+                                 const std::string& itemId) {
     if (HasHub(onSuccess)) instance()->Forward(AdType::VideoReward, onSuccess, placementName, itemId);
 }
 
-void AdsManager::ShowInterstitial(const AdCallback& onSuccess, const std::string& placementName, const std::string& itemId) {
+void AdsManager::ShowInterstitial(const AdCallback& onSuccess, const std::string& placementName,
+                                  const std::string& itemId) {
     if (!HasHub(onSuccess)) return;
     AdsManager& hub = *instance();
     const GameConfig& config = GameState::Config();
@@ -89,7 +91,8 @@ void AdsManager::ShowInterstitial(const AdCallback& onSuccess, const std::string
     hub.Forward(AdType::Interstitial, onSuccess, placementName, itemId);
 }
 
-void AdsManager::Forward(AdType type, const AdCallback& onSuccess, const std::string& placementName, const std::string& itemId) {
+void AdsManager::Forward(AdType type, const AdCallback& onSuccess, const std::string& placementName,
+                         const std::string& itemId) {
     switch (adNetWork) {
         case AdMobile::ADMOD:
             return ShowWith<AdmobHelper>(type, onSuccess, placementName, itemId, {.video = 1, .interstitial = 0.25f});
@@ -101,7 +104,8 @@ void AdsManager::Forward(AdType type, const AdCallback& onSuccess, const std::st
     Call(onSuccess, AdEvent::NotAvailable);
 }
 
-void AdsManager::SetStatus(AdType adType, AdEvent adEvent, const std::string& placementName, const std::string& itemId) {
+void AdsManager::SetStatus(AdType adType, AdEvent adEvent, const std::string& placementName,
+                           const std::string& itemId) {
     AdsManager* hub = instance();
     if (!hub) return;
     hub->currentType = adType;

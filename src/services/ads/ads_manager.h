@@ -20,9 +20,11 @@ public:
 
     static void Init();
     // Answered at most once, with Success, Close, Fail or NotAvailable.
-    static void ShowVideoReward(const AdCallback& onSuccess, const std::string& placementName, const std::string& itemId);
+    static void ShowVideoReward(const AdCallback& onSuccess, const std::string& placementName,
+                                const std::string& itemId);
     // NotTime when the last advert was too recent.
-    static void ShowInterstitial(const AdCallback& onSuccess, const std::string& placementName, const std::string& itemId);
+    static void ShowInterstitial(const AdCallback& onSuccess, const std::string& placementName,
+                                 const std::string& itemId);
     static void SetStatus(AdType adType, AdEvent adEvent, const std::string& placementName, const std::string& itemId);
 
     static void ShowNoticeOnLoading();

@@ -60,7 +60,9 @@ void OnAdStateChanged(AdType type, AdEvent event, const std::string& placement, 
 void AnalyticsHelper::OnCreate() {
     BecomeInstance();
     AdsManager::OnStateChanged().Subscribe(*this, OnAdStateChanged);
-    //HOOKS
+    DebugMode::OnErrorLogged().Subscribe(*this, LogException);
+    WWWHelper::OnDownloadEnded().Subscribe(*this, DownloadFile);
+    WWWHelper::OnContentFailed().Subscribe(*this, DownloadContentFail);
 }
 
 void AnalyticsHelper::LogEvent(const std::string& eventName, const AnalyticsParameters& eventData) {
@@ -133,7 +135,8 @@ void AnalyticsHelper::SuggestUnlock(const std::string& action) {
 
 void AnalyticsHelper::LogAds(const std::string& eventName, const std::string& action) {
     if (!CurrentTrack()) return;
-    LogEvent(eventName, {Group(), {"stage", CurrentTrack()->name}, {"internet", ReachabilityName()}, {"action", action}});
+    LogEvent(eventName,
+             {Group(), {"stage", CurrentTrack()->name}, {"internet", ReachabilityName()}, {"action", action}});
 }
 
 void AnalyticsHelper::ShowAdInterstitial_Success(const std::string& placementName) {
@@ -146,7 +149,8 @@ void AnalyticsHelper::ShowAdRewarded_Success(const std::string& placementName) {
     if (!instance() || !CurrentTrack()) return;
     const UserData& player = GameState::Player();
     const std::int64_t open = std::ranges::count(player.stages, 1, &Stage::unlock);
-    const AnalyticsParameters parameters{{"action", placementName}, {"lives", player.currentLife}, {"stageUnlocked", open}};
+    const AnalyticsParameters parameters{
+        {"action", placementName}, {"lives", player.currentLife}, {"stageUnlocked", open}};
     FirebaseHelper::LogEvent("VideoAds_Show", parameters);
     FirebaseHelper::LogEvent("VideoAds_Show_" + placementName, parameters);
 }

@@ -7,7 +7,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/tasks/main_thread.h"
 #include "services/platform/platform_services.h"
-#include "ui/toast/ui_toast.h"
+#include "ui/messages/ui_toast.h"
 
 namespace {
 

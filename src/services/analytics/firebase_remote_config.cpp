@@ -52,7 +52,9 @@ std::optional<FirebaseStatus> Conclude(FetchResult result) {
         case Outcome::Error:
             Console::Error(tag + " Fetch failed for unknown reason");
             return FirebaseStatus::UnkownError;
-        case Outcome::Pending: Console::Error(tag + " Latest Fetch call still pending."); return FirebaseStatus::Getting;
+        case Outcome::Pending:
+            Console::Error(tag + " Latest Fetch call still pending.");
+            return FirebaseStatus::Getting;
         case Outcome::NoReason: break;
     }
     return std::nullopt;

@@ -65,8 +65,8 @@ Event<const std::string&>& NotifiManager::OnNotificationReceived() {
     return Shared<State>().onReceived;
 }
 
-void NotifiManager::CreateNoti(const std::string& tile, const std::string& text, DateTime fireTime, const std::string& data,
-                               const std::string& iconSmall, const std::string& iconLarge) {
+void NotifiManager::CreateNoti(const std::string& tile, const std::string& text, DateTime fireTime,
+                               const std::string& data, const std::string& iconSmall, const std::string& iconLarge) {
     if (!IsInitOrWarns()) return;
     if (fireTime < DateTime::Now()) fireTime = fireTime.AddDays(1);
     Guarded("a notification", [&] {
@@ -108,7 +108,8 @@ std::optional<NotiItem> NotifiManager::GetLastNotification(bool onDoneCancelAll)
     if (!IsInitOrWarns()) return std::nullopt;
     auto& lastNotiItem = Shared<State>().lastNotiItem;
     if (const auto intent = Service().OpeningIntent()) {
-        lastNotiItem = {.id = ToText(intent->id), .title = intent->title, .description = intent->text, .data = intent->data};
+        lastNotiItem = {
+            .id = ToText(intent->id), .title = intent->title, .description = intent->text, .data = intent->data};
         Service().CancelDisplayed(intent->id);
         Console::Log("GetLastNotification : " + Describe(*intent) + "\n .Data: " + intent->data);
     } else {
