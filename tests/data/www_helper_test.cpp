@@ -1,0 +1,245 @@
+#include "data/www_helper.h"
+
+#include <gmock/gmock.h>
+
+#include "base/number_format.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/render/picture.h"
+#include "engine/render/sprite.h"
+#include "support/headless_host.h"
+#include "support/http_test_server.h"
+#include "support/tones.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Delivery = HttpTestServer::Delivery;
+
+const std::string fileError = "File error, please try again!";
+
+// A valid file of exactly that size: one track, filled up with a text event.
+Bytes MidiFileOfSize(std::uint8_t size) {
+    const std::uint8_t trackSize = size - 22;
+    const std::uint8_t textSize = trackSize - 4;
+    Bytes file = {'M', 'T', 'h', 'd', 0,   0, 0, 6, 0,         0, 0,   1, 1,
+                  224, 'M', 'T', 'r', 'k', 0, 0, 0, trackSize, 0, 255, 1, textSize};
+    file.resize(size, 'x');
+    return file;
+}
+
+Bytes Mp3OfLength(double seconds) {
+    return EncodeMp3(MakeTone(seconds, 440, 0.5, 8000));
+}
+
+template <class T>
+struct Answer {
+    FileStatus status = FileStatus::Download;
+    T value;
+    std::string error;
+};
+
+class Fetching : public testing::Test {
+protected:
+    Fetching() { Launch(); }
+
+    void Launch() {
+        host.Launch([] { SceneObject::Create("WWWHelper").Add<WWWHelper>(); });
+        WWWHelper::OnDownloadEnded().Subscribe([this](bool succeeded, const std::string& message, const std::string&) {
+            reports.push_back(ToText(succeeded) + " " + message);
+        });
+        WWWHelper::OnContentFailed().Subscribe([this](const std::string&, const std::string& error, auto bytes) {
+            reports.push_back(error + " after " + ToText(bytes));
+        });
+    }
+
+    // Runs the task that `start` makes from a callback, which it must call exactly once.
+    template <class T>
+    Answer<T> Run(auto start) {
+        Answer<T> answer;
+        int calls = 0;
+        const TaskHandle task = WWWHelper::instance()->StartTask(start([&](FileStatus status, T value, auto... error) {
+            answer = {status, std::move(value), error...};
+            ++calls;
+        }));
+        host.RunUntil([&] { return !task.IsRunning(); }, 100);
+        EXPECT_EQ(calls, 1);
+        return answer;
+    }
+
+    Answer<std::string> Download(const std::string& url, const std::string& name = "song") {
+        return Run<std::string>([&](auto result) { return WWWHelper::DoDownloadFile(url, name, result, 2); });
+    }
+    template <class T>
+    Answer<T> GetFile(const std::string& url, bool retry = true) {
+        return Run<T>([&](auto result) { return WWWHelper::DoGetFile<T>(url, "song", result, 10, retry); });
+    }
+    template <class T>
+    Answer<T> LoadLocal(const fs::path& path, bool deleteIfError = false) {
+        return Run<T>([&](auto result) { return WWWHelper::DoLoadFileWWW<T>(path, result, deleteIfError); });
+    }
+    template <class T>
+    Answer<T> LoadPackaged(const std::string& name) {
+        return Run<T>([&](auto result) { return WWWHelper::DoLoadResourceAsync<T>(name, result); });
+    }
+
+    std::vector<std::string> reports;
+    HeadlessHost host;
+    HttpTestServer server{host};
+    const fs::path cached = host.dataFolder.Path() / "song";
+};
+
+TEST_F(Fetching, ASlowDownloadThatKeepsMovingNeverTimesOut) {
+    std::vector<float> progress;
+    WWWHelper::OnProcessChanged().Subscribe([&](FileStatus, float fraction) { progress.push_back(fraction); });
+    const Bytes body(1000, 7);
+    EXPECT_EQ(Download(server.Serve("/a", {body, Delivery::Trickle})).value, cached);
+    EXPECT_EQ(ReadFile(cached), body);
+    EXPECT_TRUE(std::ranges::is_sorted(progress));
+    EXPECT_THAT(progress, testing::Contains(0.5f));
+
+    const std::string unknownLength =
+        server.Serve("/b", {.body = body, .delivery = Delivery::Trickle, .declaresLength = false});
+    EXPECT_EQ(Download(unknownLength).status, FileStatus::Success);
+    EXPECT_THAT(reports, ElementsAre("True done", "True done"));
+}
+
+TEST_F(Fetching, AStalledDownloadTimesOutAndLeavesNothing) {
+    const auto answer = Download(server.Serve("/a", {Bytes(1000), Delivery::Stall}));
+    EXPECT_EQ(answer.status, FileStatus::TimeOut);
+    EXPECT_NEAR(ParseFloat(answer.value).value(), 2, 0.02);
+    EXPECT_THAT(reports, ElementsAre("False TimeOut"));
+    EXPECT_TRUE(fs::is_empty(host.dataFolder.Path()));
+}
+
+TEST_F(Fetching, WhatAKilledGameLeftOfADownloadIsNoSongAndIsClearedAway) {
+    const std::string url = server.Serve("/a", {Bytes(1000), Delivery::Stall});
+    WWWHelper::instance()->StartTask(WWWHelper::DoDownloadFile(url, "song", nullptr));
+    host.Step(10);
+    // A real kill runs no destructors: put back what lay on the disk at that moment.
+    TemporaryFolder disk;
+    fs::copy(host.dataFolder.Path(), disk.Path());
+    ASSERT_FALSE(fs::is_empty(disk.Path()));
+    host.Kill();
+    fs::copy(disk.Path(), host.dataFolder.Path());
+
+    Launch();
+    EXPECT_TRUE(fs::is_empty(host.dataFolder.Path()));
+}
+
+TEST_F(Fetching, AFailedDownloadIsTriedOnceMoreAndThenNotFound) {
+    EXPECT_EQ(GetFile<Bytes>(server.Url("/a")).error, "File not found");
+    EXPECT_EQ(server.RequestCount("/a"), 2);
+    EXPECT_EQ(GetFile<Bytes>(server.Url("/b"), false).status, FileStatus::Fail);
+    EXPECT_THAT(reports, testing::AllOf(testing::SizeIs(3), testing::Each("False HTTP error 404")));
+}
+
+TEST_F(Fetching, ACachedNoteFileIsUsedUntilItFailsItsCheck) {
+    const std::string url = server.Serve("/a", {MidiFileOfSize(101)});
+    for (const Bytes& bad : {MidiFileOfSize(100), Bytes(500, 'x')}) {
+        ReplaceFile(cached, bad);
+        EXPECT_EQ(GetFile<Bytes>(url).error, fileError);
+        EXPECT_FALSE(WWWHelper::IsExit("song"));
+    }
+    EXPECT_EQ(GetFile<Bytes>(url).value, MidiFileOfSize(101));
+    EXPECT_EQ(GetFile<Bytes>(url).status, FileStatus::Success);
+    EXPECT_EQ(server.RequestCount("/a"), 1);
+}
+
+TEST_F(Fetching, ADownloadedSongMustBeLongerThanThirtySeconds) {
+    for (const Bytes& bad : {Mp3OfLength(29.9), Bytes(5000, 'x')}) {
+        EXPECT_EQ(GetFile<AudioClipPtr>(server.Serve("/a", {bad})).error, fileError);
+        EXPECT_FALSE(WWWHelper::IsExit("song"));
+    }
+    const auto answer = GetFile<AudioClipPtr>(server.Serve("/a", {Mp3OfLength(31)}));
+    ASSERT_EQ(answer.status, FileStatus::Success);
+    EXPECT_NEAR(answer.value->Length(), 31, 0.3);
+}
+
+TEST_F(Fetching, AGetterLimitsTheWholeRequestAndReportsWhatArrived) {
+    ReplaceFile(cached, AsBytes("stale"));
+    const std::string url = server.Serve("/a", {Bytes(1000), Delivery::Trickle});
+    const auto answer =
+        Run<std::string>([&](auto result) { return WWWHelper::DoGetString(url, "song", result, 2.9f); });
+    EXPECT_EQ(answer.error, "Request timeout");
+    EXPECT_THAT(reports, ElementsAre("Request timeout after 200"));
+    EXPECT_FALSE(WWWHelper::IsExit("song"));
+
+    EXPECT_EQ(Run<int>([&](auto result) { return WWWHelper::DoLoadFile<int>(url, "", result); }).error,
+              "Unknow support");
+    EXPECT_EQ(server.RequestCount("/a"), 1);
+}
+
+TEST_F(Fetching, APictureBecomesASpriteAndABadOneStaysCached) {
+    std::vector<Sprite> sprites;
+    for (const std::string& url : {server.Serve("/a", {Picture(3, 2).EncodePng()}), server.Url("/missing")}) {
+        const TaskHandle task = WWWHelper::instance()->StartTask(
+            WWWHelper::DoLoadSprite(url, [&](const Sprite& sprite) { sprites.push_back(sprite); }));
+        host.RunUntil([&] { return !task.IsRunning(); });
+    }
+    ASSERT_EQ(sprites.size(), 2u);
+    EXPECT_EQ(sprites[0].Size(), Vec2(3, 2));
+    EXPECT_EQ(sprites[0].Pivot(), Vec2(0, 0));
+    EXPECT_FALSE(sprites[1]);
+
+    EXPECT_EQ(GetFile<Texture>(server.Serve("/b", {Bytes(500, 'x')})).error, fileError);
+    EXPECT_TRUE(WWWHelper::IsExit("song"));
+}
+
+TEST_F(Fetching, NoCacheNameReachesOutsideTheFolder) {
+    const TemporaryFolder neighbour;
+    const fs::path victim = neighbour.Path() / "victim";
+    ReplaceFile(victim, AsBytes("mine"));
+    const std::string url = server.Serve("/a", {Bytes(10)});
+    for (const std::string& name :
+         {fs::relative(victim, host.dataFolder.Path()).string(), victim.string(), std::string(".."), std::string()}) {
+        EXPECT_EQ(Download(url, name).status, FileStatus::Fail) << name;
+        EXPECT_FALSE(WWWHelper::IsExit(name));
+        WWWHelper::Delete(name);
+    }
+    EXPECT_EQ(AsText(ReadFile(victim)), "mine");
+    EXPECT_EQ(server.RequestCount("/a"), 0);
+
+    EXPECT_TRUE(WWWHelper::IsDownloadAddress("https://example.org/a.mp3"));
+    EXPECT_FALSE(WWWHelper::IsDownloadAddress("/srv/httpdocs/a.mp3"));
+    EXPECT_FALSE(WWWHelper::IsDownloadAddress("httpdocs/a.mp3"));
+}
+
+TEST_F(Fetching, AFileOfTheDeviceLoadsWhateverItsNameAndIsDeletedOnlyOnRequest) {
+    const TemporaryFolder music;
+    const fs::path path = music.Path() / "My #1 hit%20?.wav";
+    EXPECT_EQ(LoadLocal<Bytes>(path).status, FileStatus::Fail);
+    EXPECT_EQ(host.Now(), 0);
+
+    ReplaceFile(path, Mp3OfLength(1));
+    const AudioClipPtr clip = LoadLocal<AudioClipPtr>(path, true).value;
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->Name(), "My #1 hit%20?");
+    EXPECT_EQ(LoadLocal<Bytes>(path, true).value, ReadFile(path));
+    EXPECT_TRUE(fs::is_empty(host.dataFolder.Path()));
+
+    ReplaceFile(path, {});
+    EXPECT_EQ(LoadLocal<AudioClipPtr>(path).status, FileStatus::Fail);
+    EXPECT_TRUE(FileExists(path));
+    EXPECT_EQ(LoadLocal<std::string>(path, true).status, FileStatus::Fail);
+    EXPECT_FALSE(FileExists(path));
+}
+
+TEST_F(Fetching, PackagedResourcesArriveWholeOrFail) {
+    const TemporaryFolder assets;
+    ReplaceFile(assets.Path() / "tune.mp3", Mp3OfLength(1));
+    ReplaceFile(assets.Path() / "tune.mid", AsBytes("notes"));
+    ReplaceFile(assets.Path() / "noise.mp3", AsBytes("not audio"));
+    host.assetsFolder = assets.Path();
+    Launch();
+
+    EXPECT_GT(LoadPackaged<AudioClipPtr>("tune").value->Samples(), 0);
+    EXPECT_EQ(AsText(LoadPackaged<Bytes>("tune.mid").value), "notes");
+    EXPECT_THAT(host.errors, IsEmpty());
+    EXPECT_EQ(LoadPackaged<AudioClipPtr>("noise").status, FileStatus::Fail);
+    EXPECT_EQ(LoadPackaged<std::string>("absent").status, FileStatus::Fail);
+    EXPECT_TRUE(host.HasLogged("There is no file with the name [absent]"));
+}
+
+}  // namespace
