@@ -150,7 +150,8 @@ MidiFile MidiFileReader::ReadHeaderAndTracks() {
 }
 
 MidiTrack MidiFileReader::ReadTrack() {
-    if (ReadBE<std::uint32_t>(stream) != MidiFile::trackChunkId) {
+    // A length that is cut off would read as an empty track.
+    if (ReadBE<std::uint32_t>(stream) != MidiFile::trackChunkId || stream.Remaining() < sizeof(std::uint32_t)) {
         throw InvalidDataException("MIDI track not recognized.");
     }
     const auto length = ReadBE<std::uint32_t>(stream);

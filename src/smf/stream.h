@@ -18,13 +18,14 @@ public:
     explicit InputStream(ByteView bytes) : bytes(bytes) {}
 
     std::size_t Position() const { return position; }
-    bool AtEnd() const { return position == bytes.size(); }
+    std::size_t Remaining() const { return bytes.size() - position; }
+    bool AtEnd() const { return Remaining() == 0; }
     // Zero at the end.
     std::uint8_t Peek() const { return AtEnd() ? 0 : bytes[position]; }
 
     // The next `count` bytes, or as many as remain.
     ByteView Take(std::size_t count) {
-        const ByteView taken = bytes.subspan(position, std::min(count, bytes.size() - position));
+        const ByteView taken = bytes.subspan(position, std::min(count, Remaining()));
         position += taken.size();
         return taken;
     }

@@ -25,13 +25,14 @@ std::string CauseOfFailure(const Bytes& bytes) {
 }
 
 TEST(BinaryContentFile, ReadsItsOwnDialectOfMidi) {
-    const BinaryContentFile file(MakeMidiFile({Hex("00 FF 03 02 68 69"
-                                                   " 00 51 09 07 A1 20"  // Running status, and a length that is ignored.
-                                                   " 00 FF 58 04 03 02 18 08"
-                                                   " 00 F0 7F 01 F7"
-                                                   " 00 C1 05  00 05  00 C9 07  00 D0 01  00 E0 01 02"
-                                                   " 0A 92 3C 40  81 00 3C 00")},
-                                              0x8060, 7));
+    const BinaryContentFile file(
+        MakeMidiFile({Hex("00 FF 03 02 68 69"
+                          " 00 51 09 07 A1 20"  // Running status, and a length that is ignored.
+                          " 00 FF 58 04 03 02 18 08"
+                          " 00 F0 7F 01 F7"
+                          " 00 C1 05  00 05  00 C9 07  00 D0 01  00 E0 01 02"
+                          " 0A 92 3C 40  81 00 3C 00")},
+                     0x8060, 7));
     EXPECT_EQ(file.MidiHeader().deltaTicksPerQuarterNote, 0x60);
     EXPECT_EQ(file.MidiHeader().timeFormat, BinaryContentHelper::MidiTimeFormat::FamesPerSecond);
     EXPECT_EQ(file.MidiHeader().midiFormat, BinaryContentHelper::MidiFormat::SingleTrack);
@@ -43,7 +44,8 @@ TEST(BinaryContentFile, ReadsItsOwnDialectOfMidi) {
     EXPECT_EQ(track.notesPlayed, 2u);
     ASSERT_EQ(track.midiEvents.size(), 11u);
     EXPECT_EQ(track.midiEvents[1]->parameters[0], Parameter(500'000));
-    EXPECT_THAT(track.midiEvents[2]->parameters, ElementsAre(Parameter(3), Parameter(2), Parameter(24), Parameter(8), Parameter()));
+    EXPECT_THAT(track.midiEvents[2]->parameters,
+                ElementsAre(Parameter(3), Parameter(2), Parameter(24), Parameter(8), Parameter()));
 
     const BinaryContentEvent& silent = *track.midiEvents.back();
     EXPECT_EQ(silent.midiChannelEvent, MidiChannelEvent::Note_Off);
@@ -54,7 +56,8 @@ TEST(BinaryContentFile, CombinesTracksByTickAndThenByTrack) {
     BinaryContentFile file(MakeMidiFile({Hex("00 90 01 40  83 60 02 40"), Hex("81 70 90 03 40  81 70 04 40")}));
     const auto keysAndGaps = [&](bool original) {
         std::vector<std::pair<int, int>> found;
-        for (const auto& event : file.GetAllMidiEventsofType(MidiChannelEvent::Note_On, MidiMetaEvent::None, original)) {
+        for (const auto& event :
+             file.GetAllMidiEventsofType(MidiChannelEvent::Note_On, MidiMetaEvent::None, original)) {
             found.emplace_back(event->parameter1, event->sampleTime);
         }
         return found;
@@ -82,7 +85,8 @@ TEST(BinaryContentFile, RefusesMalformedFilesAndKeepsTheCause) {
 }
 
 TEST(BinaryContentFile, ReadsOnlyTheBytesPresentOfATrackThatClaimsFourGigabytes) {
-    const BinaryContentFile file(Hex("4D 54 68 64 00 00 00 06 00 00 00 01 01 E0  4D 54 72 6B FF FF FF FF  00 90 3C 40  05 3C"));
+    const BinaryContentFile file(
+        Hex("4D 54 68 64 00 00 00 06 00 00 00 01 01 E0  4D 54 72 6B FF FF FF FF  00 90 3C 40  05 3C"));
     ASSERT_EQ(file.Tracks().at(0).midiEvents.size(), 2u);
     EXPECT_EQ(file.Tracks()[0].midiEvents[1]->midiChannelEvent, MidiChannelEvent::Note_Off);
 }

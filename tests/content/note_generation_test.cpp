@@ -36,7 +36,8 @@ std::vector<std::pair<int, NoteDataType>> KeysAndTypes(const std::vector<TestNot
 
 TEST(CryptoHelper, DecryptsWhatOtherToolsEncryptedAndOnlyWithTheirKey) {
     // Made with Python's hashlib and the openssl command.
-    const Bytes sealed = Hex("CA 55 CE 11 8A 95 9A FB 4E AB FB 4F CB 22 58 55 7A 40 05 5A D4 E2 DA 9F EF 42 58 FA BB B6 63 58");
+    const Bytes sealed =
+        Hex("CA 55 CE 11 8A 95 9A FB 4E AB FB 4F CB 22 58 55 7A 40 05 5A D4 E2 DA 9F EF 42 58 FA BB B6 63 58");
     EXPECT_EQ(AsText(CryptoHelper::DeCryptContentFile(sealed, TestKey())), "MThd and a little more");
     EXPECT_THROW(CryptoHelper::DeCryptContentFile(sealed, {"other", TestKey().salt}), std::runtime_error);
     EXPECT_THROW(CryptoHelper::DeCryptContentFile(ByteView(sealed).first(31), TestKey()), std::runtime_error);
@@ -65,18 +66,21 @@ TEST(NoteGeneration, TakesTheKeysOfOneDifficulty) {
 
 TEST(NoteGeneration, ASlashMarksTheShortOuterNotesOfItsMoment) {
     EXPECT_THAT(KeysAndTypes({{960, 72}, {960, 74}, {965, 75}}), ElementsAre(Pair(72, Slash), Pair(74, Slash)));
-    EXPECT_THAT(KeysAndTypes({{960, 73}, {960, 74, 87}, {960, 75, 99}}), ElementsAre(Pair(73, Single), Pair(74, Multi)));
+    EXPECT_THAT(KeysAndTypes({{960, 73}, {960, 74, 87}, {960, 75, 99}}),
+                ElementsAre(Pair(73, Single), Pair(74, Multi)));
     EXPECT_THAT(KeysAndTypes({{960, 72}, {975, 75}}), ElementsAre(Pair(72, Single)));
 }
 
 TEST(NoteGeneration, AShakeReplacesTheNotesOfItsMomentExceptTheSongsFirst) {
-    EXPECT_THAT(KeysAndTypes({{0, 72}, {960, 73}, {960, 74}, {960, 76}}), ElementsAre(Pair(72, Single), Pair(76, Shake)));
+    EXPECT_THAT(KeysAndTypes({{0, 72}, {960, 73}, {960, 74}, {960, 76}}),
+                ElementsAre(Pair(72, Single), Pair(76, Shake)));
     EXPECT_THAT(KeysAndTypes({{960, 73}, {960, 74}, {960, 76}}), ElementsAre(Pair(73, Single), Pair(76, Shake)));
 }
 
 TEST(NoteGeneration, ReportsAnEmptyFileAndThrowsForANoteThatNeverBegan) {
     std::string error;
-    NoteGeneration::LoadFileContent({}, TestKey(), Difficulty::Easy, {}, [&](const std::string& text) { error = text; });
+    NoteGeneration::LoadFileContent({}, TestKey(), Difficulty::Easy, {},
+                                    [&](const std::string& text) { error = text; });
     EXPECT_EQ(error, "MIDI file is empty");
     EXPECT_THROW(Generate(MakeMidiFile({Hex("00 80 48 00")}), Difficulty::Easy), std::runtime_error);
     EXPECT_TRUE(Generate(MakeMidiFile({}), Difficulty::Easy).empty());
@@ -88,7 +92,8 @@ TEST(NoteGeneration, DamagedFilesFailCleanlyOrGiveRealTimes) {
     int refused = 0;
     ForEachDamagedCopy(midi, 5000, [&](const Bytes& damaged) {
         try {
-            for (const NoteData& note : Generate(damaged, Difficulty::Easy)) EXPECT_TRUE(std::isfinite(note.timeAppear));
+            for (const NoteData& note : Generate(damaged, Difficulty::Easy))
+                EXPECT_TRUE(std::isfinite(note.timeAppear));
         } catch (const std::runtime_error&) {
             ++refused;
         }

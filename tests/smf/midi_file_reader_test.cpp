@@ -27,15 +27,15 @@ MidiFile Read(std::string_view trackBody) {
 
 TEST(MidiFileReader, ReadsEveryKindOfMessage) {
     const MidiFile file = Read(everyMessage);
-    EXPECT_THAT(Describe(file.Tracks()[0]),
-                ElementsAre("0 SequenceNumber: 258", "0 TextEvent: a", "0 CopyrightNotice: b", "0 TrackName: c",
-                            "0 InstrumentName: d", "0 Lyric: e", "0 Marker: f", "0 CuePoint: g", "0 TrackName: h",
-                            "0 ChannelPrefix: 5", "0 TempoEvent: 500000", "0 SmtpeOffset: 1:2:3::4.5",
-                            "0 TimeSignature: 3/2 @ 24, 8", "0 KeySignature: 2 sharps, 1 tonality",
-                            "0 SequencerSpecificEvent: 2 bytes", "0 Sysex: 4 bytes", "0 Sysex: 3 bytes",
-                            "128 NoteOn: 1 60 64", "1 NoteOn: 1 62 0", "2 NoteOff: 1 60 9", "0 NotePressure: 2 60 7",
-                            "0 Controller: 3 7 100", "0 ProgramChg: 4 5", "0 ChannelPressure: 5 6",
-                            "0 PitchBend: 15 513", "0 EndOfTrack"));
+    EXPECT_THAT(
+        Describe(file.Tracks()[0]),
+        ElementsAre("0 SequenceNumber: 258", "0 TextEvent: a", "0 CopyrightNotice: b", "0 TrackName: c",
+                    "0 InstrumentName: d", "0 Lyric: e", "0 Marker: f", "0 CuePoint: g", "0 TrackName: h",
+                    "0 ChannelPrefix: 5", "0 TempoEvent: 500000", "0 SmtpeOffset: 1:2:3::4.5",
+                    "0 TimeSignature: 3/2 @ 24, 8", "0 KeySignature: 2 sharps, 1 tonality",
+                    "0 SequencerSpecificEvent: 2 bytes", "0 Sysex: 4 bytes", "0 Sysex: 3 bytes", "128 NoteOn: 1 60 64",
+                    "1 NoteOn: 1 62 0", "2 NoteOff: 1 60 9", "0 NotePressure: 2 60 7", "0 Controller: 3 7 100",
+                    "0 ProgramChg: 4 5", "0 ChannelPressure: 5 6", "0 PitchBend: 15 513", "0 EndOfTrack"));
     EXPECT_EQ(file.Tracks()[0].totalTicks, 131);
     EXPECT_EQ(file.GetTrackByName("h"), file.Tracks().data());
     EXPECT_EQ(file.GetTrackByName("H"), nullptr);

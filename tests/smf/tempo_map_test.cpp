@@ -28,7 +28,8 @@ TEST(TempoMap, TimesEveryNoteAtTheLastTempoAndTheSongAtEachTempo) {
 }
 
 TEST(TempoMap, OnlyANoteOffOfTheSameKeyAndChannelClosesANote) {
-    const MidiFile file = Read({Hex("00 90 3C 40  00 91 3C 40  00 90 3E 40  81 70 90 3E 00  00 80 3C 00  10 80 3C 00")});
+    const MidiFile file =
+        Read({Hex("00 90 3C 40  00 91 3C 40  00 90 3E 40  81 70 90 3E 00  00 80 3C 00  10 80 3C 00")});
     std::vector<double> durations;
     for (const auto* note : file.NoteTrack().MessagesOf<NoteOnEvent>()) durations.push_back(note->duration);
     EXPECT_THAT(durations, ElementsAre(0.25, 0, 0, 0));
@@ -45,9 +46,9 @@ TEST(TempoMap, TimesOnlyTheFirstOfTheBusiestTracks) {
 
 TEST(TempoMap, ListsTheChangesFromTheFirstTimeSignatureOn) {
     const MidiFile file =
-        Read({Hex("00 FF 51 03 0F 42 40"                                 // 60 a minute
-                  " 83 60 FF 58 04 03 02 18 08"                          // 3/4
-                  " 83 60 FF 51 03 07 A1 20"                             // 120 a minute
+        Read({Hex("00 FF 51 03 0F 42 40"                                   // 60 a minute
+                  " 83 60 FF 58 04 03 02 18 08"                            // 3/4
+                  " 83 60 FF 51 03 07 A1 20"                               // 120 a minute
                   " 83 60 FF 51 03 03 D0 90  00 FF 58 04 06 08 18 08")});  // 240 a minute, 6/256
     EXPECT_THAT(file.TempoTimeSigMap(), ElementsAre(TimeSigTempoEvent{1, 60, true, false, 3, 4, 480},
                                                     TimeSigTempoEvent{2, 120, false, true, 3, 4, 960},

@@ -1,0 +1,34 @@
+// Prints the times of the notes that the game would play from a note file, in seconds, one a line.
+#include <fmt/core.h>
+
+#include "songs/midi_helper.h"
+#include "support/headless_host.h"
+
+namespace {
+
+// As the game does, this reads a ".bin" file as a content file at the difficulty Easy.
+std::vector<NoteData> LoadNotes(const std::filesystem::path& path) {
+    const Bytes content = ReadFile(path);
+    const int midiType = path.extension() == ".bin" ? MidiHelper::MidiType::Easy : MidiHelper::MidiType::Default;
+
+    HeadlessHost host;
+    host.Launch([] { SceneObject::Create("MidiHelper").Add<MidiHelper>(); });
+    MidiHelper::GetNotesFromBytes({}, content, midiType);
+    if (MidiHelper::NoteDatas().empty()) {
+        throw std::runtime_error(fmt::format("No playable notes in {}: {}", path.string(), host.errors.at(0)));
+    }
+    return MidiHelper::NoteDatas();
+}
+
+}  // namespace
+
+int main(int count, char** arguments) {
+    try {
+        if (count != 2) throw std::runtime_error("Usage: notes FILE (a MIDI file, or a content file ending in .bin)");
+        for (const NoteData& note : LoadNotes(arguments[1])) fmt::print("{:.4f}\n", note.atTime);
+        return 0;
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "notes: {}\n", failure.what());
+        return 1;
+    }
+}
