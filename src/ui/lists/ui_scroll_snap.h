@@ -4,15 +4,16 @@
 #include <vector>
 
 #include "base/event.h"
+#include "engine/controls/pointer_handlers.h"
 #include "engine/tween/tween.h"
 #include "ui/lists/game_object_extend.h"
 
 class Button;
 class ScrollRect;
 
-// On the object of its scroll rectangle, whose movement must be unrestricted: the list itself returns from its ends.
+// On the object of its scroll rectangle, from which it takes over the wheel and the return from the ends.
 // Every item's first child carries a canvas group.
-class UIScrollSnap : public GameObjectExtend {
+class UIScrollSnap : public GameObjectExtend, public DragHandler, public WheelHandler {
 public:
     // Raises onChangingEvent(true) at once; `extraTime` after arriving, onChangingEvent(false), onChangedEvent and
     // `onDone`. Refused for a negative index, an empty list, and while changing unless forced.
@@ -24,10 +25,10 @@ public:
     // Styles the items and makes the nearest one current.
     void UpdateSnap();
 
-    virtual void OnBeginDrag();
-    virtual void OnEndDrag();
-    // Moves one item a notch; positive is towards the first.
-    void OnWheel(float notches);
+    void OnBeginDrag(const PointerEvent& event) override;
+    void OnEndDrag(const PointerEvent& event) override;
+    // Moves one item a notch.
+    void OnWheel(const PointerEvent& event) override;
 
     // The one on its own object unless set.
     Ref<ScrollRect> scrollRect;
@@ -81,7 +82,6 @@ protected:
 
     void OnCreate() override;
     void OnAfterUpdate() override;
-    void OnDisable() override;
 
     // The content's anchored position that centres an item.
     virtual float PositionOf(int index) const = 0;

@@ -14,8 +14,8 @@ public:
 
     void RemoveChild(int index, bool destroy) override;
     void RemoveAllChildren(bool destroy = true) override;
-    void OnBeginDrag() override;
-    void OnEndDrag() override;
+    void OnBeginDrag(const PointerEvent& event) override;
+    void OnEndDrag(const PointerEvent& event) override;
 
     // A drag moves by one item at most, and does so when it is long or faster than the threshold, in units a second.
     bool useFastSwipe = false;
