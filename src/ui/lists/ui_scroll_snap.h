@@ -94,17 +94,20 @@ protected:
     virtual void AnnounceArrival();
 
     float ContentPosition() const;
+    void BindButtons(float extraTime);
     void Step(int by, float extraTime);
     void FadeItem(const ItemRect& entry, float nearness) const;
     void ScaleItem(const ItemRect& entry, float nearness) const;
     void PushItemBack(const ItemRect& entry, float nearness) const;
 
 private:
+    bool IsVertical() const { return axis == static_cast<int>(Axis::Vertical); }
     bool Measure();
+    void PickNearest();
     void ReturnFromEnds();
     void Settle();
     void Arrive(const Action& onDone);
-    void MoveContentTo(int index, float extraTime);
+    Tween MoveContentTo(int index, float extraTime);
     void CancelScroll();
     void AllowDragging(bool allowed);
 
@@ -113,5 +116,4 @@ private:
     // The list has been dragged since it was last sent to an item.
     bool isAdrift = false;
     float wheelNotches = 0;
-    Tween motion;
 };

@@ -8,14 +8,10 @@
 #include "base/event.h"
 #include "engine/scene/component.h"
 #include "engine/scene/single_instance.h"
+#include "ui/localization/languages.h"
 
 class Text;
 class UITextLocalized;
-
-struct LocalizationCode {
-    std::string_view code;
-    std::string_view name;
-};
 
 // Creating the component loads the stored language, or else the system's. It outlives its scene.
 class LocalizationHelper : public Component, public SingleInstance<LocalizationHelper> {
@@ -29,7 +25,7 @@ public:
     static void LoadLocalized(const std::string& fileName);
     static void NextLanguage(int next);
 
-    static std::span<const LocalizationCode> languages();
+    static std::span<const LocalizationCode> languages() { return Languages::All(); }
     // None when the active code is not in the list.
     static const LocalizationCode* Current();
     static const std::string& stringCode();
