@@ -3,6 +3,8 @@
 #include <map>
 #include <thread>
 
+#include <SDL_thread.h>
+
 #include "base/console.h"
 #include "base/shared_state.h"
 #include "engine/io/resources.h"
@@ -40,6 +42,8 @@ private:
             job();
             lock.lock();
         }
+        // SDL keeps an error text for each thread, and frees it by itself only for threads of its own.
+        SDL_TLSCleanup();
     }
 
     std::mutex mutex;
