@@ -1,11 +1,17 @@
 // The music manager's two player settings.
+#include <algorithm>
+
+#include "engine/controls/slider.h"
 #include "engine/controls/toggle.h"
 #include "engine/io/preferences.h"
 #include "music/music_manager.h"
+#include "ui/widgets/ui_slider.h"
 
 namespace {
 
 constexpr const char* musicToggleKey = "musicToggle";
+constexpr const char* latencyKey = "latency";
+constexpr float millisecondsPerSecond = 1000;
 
 constexpr float switchOnSeconds = 0.125f;
 constexpr float switchOffSeconds = 0.5f;
@@ -14,6 +20,11 @@ constexpr float switchOffSeconds = 0.5f;
 
 void MusicManager::OnStart() {
     if (musicToggle) BindMusicToggle();
+    if (latencySlider) {
+        BindLatencySlider();
+    } else {
+        Console::Warning("[MusicManager] latencySlider NOT FOUND!");
+    }
 }
 
 bool MusicManager::IsOn() {
@@ -33,6 +44,21 @@ void MusicManager::BindMusicToggle() {
             FadeOut(nullptr, switchOffSeconds);
         }
         Preferences::SetInt(musicToggleKey, isOn ? 1 : 0);
+        Preferences::Save();
+    });
+}
+
+void MusicManager::BindLatencySlider() {
+    // A stored value beyond the slider's ends could be neither seen nor explained.
+    SetLatency(std::clamp(Preferences::GetFloat(latencyKey, latencyAndroid),
+                          latencySlider->MinValue() / millisecondsPerSecond,
+                          latencySlider->MaxValue() / millisecondsPerSecond));
+    latencySlider->SetValueScaled(Latency() * millisecondsPerSecond);
+    latencySlider->UpdateSliderValue();
+
+    latencySlider->slider->onValueChanged.Subscribe(*this, [this](float) {
+        SetLatency(latencySlider->ScaleValue() / millisecondsPerSecond);
+        Preferences::SetFloat(latencyKey, Latency());
         Preferences::Save();
     });
 }

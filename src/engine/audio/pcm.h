@@ -5,9 +5,10 @@
 #include <span>
 #include <vector>
 
+// Without initialisers, so that frames are copied in bulk.
 struct PcmFrame {
-    std::int16_t left = 0;
-    std::int16_t right = 0;
+    std::int16_t left;
+    std::int16_t right;
 };
 
 class Pcm {
