@@ -6,6 +6,10 @@
 
 namespace {
 
+// The spectrum reads 1 for a full-scale sine, and no single frequency of a mixed song comes near that. With this gain
+// the packaged songs pulse once or twice a second; without it they never reach the floor of the threshold.
+constexpr float spectrumGain = 4;
+
 constexpr float beatShareOfPeak = 0.75f;
 constexpr float peakDecay = 0.05f;
 constexpr float quietOpeningSeconds = 1;
@@ -61,5 +65,5 @@ float RhythmHelper::MeasureStrength() {
     audioSource->GetSpectrumData(spectrumLeftData, 0, method);
     float peak = 0;
     for (int i = 0; i < spectrumQuantity / 2; ++i) peak = std::max(peak, spectrumLeftData.at(i * musicDataScale));
-    return peak * sensibility;
+    return peak * spectrumGain * sensibility;
 }

@@ -115,7 +115,8 @@ TEST_F(MusicManagerTest, AStartThatWillNotBeHeardSaysSo) {
 }
 
 TEST_F(MusicManagerTest, JoinsAClockThatIsAlreadyRunning) {
-    MusicManager::Init(nullptr, AudioClip::FromPcm("step", MakeSound(4, [](double t) { return t < 2 ? 0 : 0.5; })), false);
+    MusicManager::Init(nullptr, AudioClip::FromPcm("step", MakeSound(4, [](double t) { return t < 2 ? 0 : 0.5; })),
+                       false);
     for (const double position : {-0.1, 1.4}) {
         card.StartCapture();
         const double asked = host.Now();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ protected:
 TEST_F(RhythmHelperTest, BeatsOnEveryDrumHitAfterTheFirstSecondAndNowhereElse) {
     const auto drum = [](double time) {
         const bool isHit = std::abs(std::fmod(time, 0.5) - 0.25) < 0.03;
-        return (isHit ? 0.8 : 0.05) * std::sin(2 * std::numbers::pi * 108 * time);
+        return (isHit ? 0.3 : 0.02) * std::sin(2 * std::numbers::pi * 108 * time);
     };
     Listen(AudioClip::FromPcm("drum", MakeSound(4, drum)), 0.75f, 4);
 
@@ -53,14 +54,12 @@ TEST_F(RhythmHelperTest, PulsesSteadilyWhileTheMusicIsSwitchedOff) {
     EXPECT_NEAR(beatTimes.size(), 24, 6);
 }
 
-TEST_F(RhythmHelperTest, Survey) {
-    for (auto& clip : AudioClip::FromResourceFolder("tracks")) {
-        Listen(clip, 0.75f, 31);
-        int groups = 0; float last = 0; for (float t : beatTimes) { groups += t - last > 0.15; last = t; }
-        std::printf("%s %zu beats %d groups\n", clip->Name().c_str(), beatTimes.size(), groups);
+TEST_F(RhythmHelperTest, PulsesLivelyToThePackagedMusic) {
+    for (const char* name : {"music/menu", "tracks/ode_to_joy", "tracks/jingle_bells"}) {
+        Listen(AudioClip::FromResource(name), 0.75f, 21);
+        EXPECT_GT(beatTimes.size(), 20u) << name;
+        EXPECT_LT(beatTimes.size(), 200u) << name;
     }
-    Listen(AudioClip::FromResource("music/menu"), 0.75f, 31);
-    std::printf("menu %zu\n", beatTimes.size());
 }
 
 }  // namespace
