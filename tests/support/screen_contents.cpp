@@ -50,7 +50,9 @@ Vec2 CenterOnCanvas(const SceneObject& object) {
 
 bool IsShown(const SceneObject& object) {
     if (!object.IsActiveInScene() || object.WorldMatrix().Determinant() == 0) return false;
-    const Rect bounds = HitTest::BoundsOnCanvas(object, object.LocalRect());
+    // A text may be set around a point, with no rectangle of its own.
+    const Rect area = Rect::Around(object.LocalRect().Center(), glm::max(object.Size(), 1.0f));
+    const Rect bounds = HitTest::BoundsOnCanvas(object, area);
     const Rect window = HitTest::WindowOnto(object);
     const Vec2 gap = glm::max(window.min - bounds.Max(), bounds.min - window.Max());
     return gap.x < 0 && gap.y < 0 && HitTest::InheritedAlpha(object) >= faintestAlpha;

@@ -18,6 +18,9 @@ struct ControlLook {
 // Reached with Shared<ControlLooks>().
 class ControlLooks {
 public:
+    // So many may fade out at once while a list runs by under the pointer.
+    ControlLooks() { looks.reserve(16); }
+
     // Replaces the look of the same owner. A plain one takes it off the list.
     void Set(ControlLook look);
 

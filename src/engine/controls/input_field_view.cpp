@@ -56,6 +56,7 @@ void InputField::OnCreate() {
 
     outline = AddFilling(Object(), "Outline").Add<Image>();
     outline->borderWidth = outlineWidth;
+    outline->blocksPointer = false;
     outline->color = Color::White(0);
 }
 

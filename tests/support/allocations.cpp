@@ -1,0 +1,41 @@
+#include "support/allocations.h"
+
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+thread_local int allocations = 0;
+
+}  // namespace
+
+#ifdef __SANITIZE_ADDRESS__
+
+// The sanitizer keeps its own operator new, with its checks, and calls this.
+extern "C" void __sanitizer_malloc_hook(const volatile void*, std::size_t) {
+    ++allocations;
+}
+
+#else
+
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+
+#endif
+
+int CountAllocations(const std::function<void()>& action) {
+    const int before = allocations;
+    action();
+    return allocations - before;
+}
