@@ -2,7 +2,9 @@
 
 #include "engine/render/light.h"
 #include "engine/render/on_stage.h"
+#include "engine/render/particle_system.h"
 #include "engine/text/text_mesh.h"
+#include "support/allocations.h"
 
 namespace {
 
@@ -187,6 +189,17 @@ TEST_F(Drawing, ManyNewTextsAppearOverAFewFramesAndTheirTexturesGoWithThem) {
     DrawScene(list);
     host.display.Show(list);
     EXPECT_EQ(host.display.TextureCount(), 0);
+}
+
+TEST_F(Drawing, ASteadyFrameAllocatesNothing) {
+    Place<Light2D>({0, 3});
+    Place<ShadowCaster>().SetBox({1, 1});
+    Place<ParticleSystem>().Emit(20);
+    Square(red, 1).AddRing({0, 0}, 2, 0.1f);
+    Place<TextMesh>({0, 0}, &Place<Canvas>().Object()).text = "A text too long for a short string";
+    DrawList list;
+    DrawScene(list);
+    EXPECT_EQ(CountAllocations([&] { DrawScene(list); }), 0);
 }
 
 }  // namespace
