@@ -1,8 +1,8 @@
 #include "content/content_note_generator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
-#include <ranges>
 #include <stdexcept>
 
 #include "base/event.h"
@@ -36,7 +36,7 @@ void Append(NoteList& notes, NoteData note, int lane, NoteDataType type) {
 }
 
 void MarkSlash(NoteList& notes, const NoteData& slash) {
-    for (NoteData& note : notes | std::views::reverse | std::views::take(notesLookedBack)) {
+    for (NoteData& note : std::span(notes).last(std::min<std::size_t>(notes.size(), notesLookedBack))) {
         if (note.duration <= 0 && note.stringIndex != middleLane && AreTogether(note, slash)) {
             note.type = NoteDataType::Slash;
         }
