@@ -1,6 +1,8 @@
 // A time-out that counts seconds without progress, so that a slow transfer may take as long as it needs.
 #pragma once
 
+#include <optional>
+
 #include "engine/frame_time.h"
 
 class StallTimer {
@@ -19,5 +21,6 @@ public:
 private:
     float timeOut;
     float idleSeconds = 0;
-    double lastProgress = 0;
+    // None at first: the length of the frame in which the transfer starts had passed before it.
+    std::optional<double> lastProgress;
 };

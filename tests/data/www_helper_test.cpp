@@ -106,6 +106,7 @@ TEST_F(Fetching, ASlowDownloadThatKeepsMovingNeverTimesOut) {
 }
 
 TEST_F(Fetching, AStalledDownloadTimesOutAndLeavesNothing) {
+    host.StepBy(60);  // a long frame before the request is not the server's fault
     const auto answer = Download(server.Serve("/a", {Bytes(1000), Delivery::Stall}));
     EXPECT_EQ(answer.status, FileStatus::TimeOut);
     EXPECT_NEAR(ParseFloat(answer.value).value(), 2, 0.02);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include <curl/curl.h>
 
@@ -13,9 +14,8 @@ namespace {
 constexpr const char* allowedSchemes = "http,https";
 constexpr long mostRedirects = 16;
 
-// libcurl takes one bite a call, 16 KB of an encrypted stream, so a single call a frame would throttle a download.
-constexpr long biteBytes = 64 << 10;
-constexpr int mostBitesPerFrame = 32;
+// Left alone, libcurl reads for as long as a fast link delivers. This still allows 15 MB a second.
+constexpr std::size_t mostBytesPerFrame = 256 << 10;
 
 // Parsing the whole bundle of trusted certificates costs several frames; in their folder each is looked up by itself.
 void PreferCertificateFolder(CURL* handle) {
@@ -85,7 +85,8 @@ void HttpTransfer::Configure(const std::string& url) {
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, mostRedirects);
     curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, biteBytes);
+    // A paused HTTP/2 stream would go on filling a buffer.
+    curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_1);
     curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Receive);
@@ -95,16 +96,26 @@ void HttpTransfer::Configure(const std::string& url) {
 }
 
 std::size_t HttpTransfer::Receive(const char* data, std::size_t size, std::size_t count, HttpTransfer* transfer) {
+    if (transfer->arrived.size() >= mostBytesPerFrame) {
+        transfer->isPaused = true;
+        return CURL_WRITEFUNC_PAUSE;
+    }
     transfer->arrived.insert(transfer->arrived.end(), data, data + size * count);
     return size * count;
 }
 
-bool HttpTransfer::Advance(TransferProgress& progress) {
-    for (int bite = 0; bite < mostBitesPerFrame && !outcome; ++bite) {
+void HttpTransfer::ReadOneFrame() {
+    if (std::exchange(isPaused, false)) curl_easy_pause(handle.get(), CURLPAUSE_CONT);
+    // One call may also take a single small bite, which would throttle the download to the frame rate.
+    while (!outcome && !isPaused) {
         const std::size_t before = arrived.size();
         session->Perform();
         if (arrived.size() == before) break;
     }
+}
+
+bool HttpTransfer::Advance(TransferProgress& progress) {
+    ReadOneFrame();
 
     curl_off_t length = 0;
     curl_easy_getinfo(handle.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);

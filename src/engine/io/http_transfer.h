@@ -24,11 +24,13 @@ private:
 
     static std::size_t Receive(const char* data, std::size_t size, std::size_t count, HttpTransfer* transfer);
     void Configure(const std::string& url);
+    void ReadOneFrame();
     void RequireSuccess() const;
 
     std::shared_ptr<Session> session;
     std::unique_ptr<void, void (*)(void*)> handle;
     Bytes arrived;
+    bool isPaused = false;
     // libcurl's code, once the transfer has ended.
     std::optional<int> outcome;
 };

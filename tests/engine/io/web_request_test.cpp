@@ -40,6 +40,24 @@ TEST_F(Web, FollowsRedirectsAndDeliversALargeBodyIntact) {
     EXPECT_TRUE(Finish(WebRequest::Get("file://" + file.string())).TakeBody() == body);
 }
 
+TEST_F(Web, AFastServerCannotFloodAFrameAndNoLastBiteIsLost) {
+    // Around the size at which the reading of one frame stops.
+    for (const std::size_t size : {262'144, 262'145, 280'000, 3'000'000}) {
+        for (const bool declaresLength : {true, false}) {
+            const std::string url = server.Serve("/song", {.body = Bytes(size), .declaresLength = declaresLength});
+            const WebRequest request = WebRequest::Download(url, file);
+            std::uint64_t before = 0;
+            host.RunUntil([&] {
+                EXPECT_LT(request.BytesReceived() - before, 500'000u);
+                before = request.BytesReceived();
+                return request.IsDone();
+            });
+            EXPECT_EQ(request.Error(), "");
+            EXPECT_EQ(std::filesystem::file_size(file), size);
+        }
+    }
+}
+
 TEST_F(Web, ABadAnswerIsAFailureAndLeavesNoFile) {
     const std::string secret = "file://" + (host.dataFolder.Path() / "secret").string();
     ReplaceFile(host.dataFolder.Path() / "secret", AsBytes("private"));
