@@ -53,7 +53,9 @@ protected:
         host.Run(3);
         EXPECT_FALSE(list->isChanging);
         ASSERT_EQ(list->currentIndex, index);
-        EXPECT_NEAR(glm::distance(Vec2(list->items[index].transform->Position()), Vec2(list->centerTransform->Position())), 0, 0.05);
+        EXPECT_NEAR(
+            glm::distance(Vec2(list->items[index].transform->Position()), Vec2(list->centerTransform->Position())), 0,
+            0.05);
     }
 
     Ref<List> list;
@@ -233,7 +235,8 @@ TEST_F(Carousel, AQuickOrALongSwipeTurnsOnePage) {
         double restSeconds;
         int page;
     };
-    for (const auto [by, restSeconds, page] : {Swipe{60, 0, 0}, {-60, 0, 1}, {-80, 0.3, 1}, {-250, 0.3, 2}, {60, 0, 1}}) {
+    for (const auto [by, restSeconds, page] :
+         {Swipe{60, 0, 0}, {-60, 0, 1}, {-80, 0.3, 1}, {-250, 0.3, 2}, {60, 0, 1}}) {
         SCOPED_TRACE(by);
         View().Drag({by, 0}, 0.1, restSeconds);
         ExpectToSettleOn(page);

@@ -31,7 +31,8 @@ TEST_F(Panel, ShowHideAndShowInOneFrameEndShownWithTheCallbacksInOrder) {
     UIAnimation& panel = Add("Box", Role::Popup);
     panel.onStart.Subscribe(Note("start event"));
     panel.onShowCompleted.Subscribe(Note("shown event"));
-    panel.onHideCompleted.Subscribe([&] { notes.emplace_back(panel.Object().IsActive() ? "hidden event" : "too late"); });
+    panel.onHideCompleted.Subscribe(
+        [&] { notes.emplace_back(panel.Object().IsActive() ? "hidden event" : "too late"); });
     EXPECT_FALSE(panel.Object().IsActive());
 
     panel.Show(false, Note("start 1"), Note("shown 1"));

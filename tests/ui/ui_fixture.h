@@ -55,7 +55,8 @@ protected:
 
     // How many times that UI sound is playing.
     static int Playing(const std::string& sound) {
-        return static_cast<int>(std::ranges::count(Shared<SceneGraph>().Roots(), "TempAudio - " + sound, &SceneObject::name));
+        return static_cast<int>(
+            std::ranges::count(Shared<SceneGraph>().Roots(), "TempAudio - " + sound, &SceneObject::name));
     }
 
     Action Note(const std::string& what) {

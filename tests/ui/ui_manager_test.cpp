@@ -57,8 +57,9 @@ TEST_F(UiRoot, TheSoundSwitchIsRemembered) {
 
 TEST_F(UiRoot, TheQualityEstimateFollowsTheMemoryThatIsKnown) {
     Launch();
-    const std::array<int, 3> cases[] = {{3072, 1024, 6}, {3071, 1024, 4}, {2048, 768, 4}, {8192, 767, 2}, {1024, 512, 2},
-                                        {1000, 512, 0},  {8192, 256, 0},  {8192, 0, 6},   {2048, 0, 4}};
+    const std::array<int, 3> cases[] = {{3072, 1024, 6}, {3071, 1024, 4}, {2048, 768, 4},
+                                        {8192, 767, 2},  {1024, 512, 2},  {1000, 512, 0},
+                                        {8192, 256, 0},  {8192, 0, 6},    {2048, 0, 4}};
     for (const auto [system, graphics, quality] : cases) {
         SetMemory(system, graphics);
         EXPECT_EQ(UIManager::QualityCheck(), quality) << system << " MB and " << graphics << " MB";

@@ -7,11 +7,11 @@
 #include "ui/messages/item_unlocked_helper.h"
 #include "ui/messages/perfect_toast.h"
 #include "ui/messages/ui_mes_box.h"
+#include "ui/ui_fixture.h"
 #include "ui/widgets/ui_show_validate.h"
 #include "ui/widgets/ui_slider.h"
 #include "ui/widgets/ui_toggle.h"
 #include "ui/widgets/ui_toggle_group.h"
-#include "ui/ui_fixture.h"
 
 namespace {
 

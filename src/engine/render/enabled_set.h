@@ -1,6 +1,7 @@
 // The enabled components of one kind, so that a frame never has to search the scene for them.
 #pragma once
 
+#include <memory_resource>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -31,6 +32,8 @@ public:
 
 private:
     std::vector<T*> items;
-    std::unordered_map<const T*, std::size_t> places;
+    // Reuses the map's nodes, so that showing and hiding allocates nothing.
+    std::pmr::unsynchronized_pool_resource nodes;
+    std::pmr::unordered_map<const T*, std::size_t> places{&nodes};
     unsigned version = 0;
 };
