@@ -58,6 +58,7 @@ private:
     Ref<ParticleSystem> currParticleOnBeat;
     std::vector<Color> bgColors;
     std::vector<Color> lightColors;
+    Color background;
     int nextIndexColor = 0;
     float noteCount = 0;
 };

@@ -11,6 +11,7 @@
 #include "engine/tween/tween.h"
 #include "gameplay/level/player_state.h"
 
+class Collider;
 class Light2D;
 class MapChild;
 class OrvCharacter;
@@ -120,12 +121,12 @@ private:
 
     // Readying and starting.
     void AbandonRun();
-    int PlaceAtCheckpoint();
+    bool PlaceAtCheckpoint();
     void RestoreScore(bool isAtCheckpoint);
     void StartGameAfterMusic();
     void StartWithMusic(bool isAudible);
-    void StartGame();
-    void CountStart();
+    // `lateSeconds` of the song have already been heard.
+    void StartGame(float lateSeconds);
     void TightenSteering();
 
     // Motion.
@@ -140,17 +141,21 @@ private:
     // Taps.
     void PlayerActionInTouch();
     void TakeStep(const PlayerState& step);
+    void HeadForNextStep();
     void Jump(float offset);
     void TakeStar(Vec3 point);
     void ShowHit(Vec3 point, float distance, int bonus);
     void MoveCamera(bool isCameraStep);
     void SetPerfectRank(int perfect);
+    static void ClearPraise();
     void CheckPerfect();
     float ClockPercent() const;
     void DelayedCall(float delay, Action action);
 
     // The end of a run.
     Task CheckRaycastWhileMovement();
+    const Collider* GroundBelow() const;
+    bool HasArrivedAt(Vec3 endPoint) const;
     void Complete(Vec3 endPoint);
     void Die();
     float ResultProgress();
@@ -169,7 +174,6 @@ private:
     float clockRemainder = 0;
     // Rises with every run, so that an answer from the music can tell that its run is over.
     int runNumber = 0;
-    float delayAuto = 0;
     float rebornDelayTime = 0;
 
     // Over these seconds after a tap, the heading bends onto the next turn point.
@@ -183,7 +187,6 @@ private:
     int scoreSaving = 0;
     std::array<std::string, 5> perfectMesList;
 
-    TaskHandle roadCheck;
     bool isBlockingInput = false;
     Tween canvasShake;
     Vec2 canvasRest{};
