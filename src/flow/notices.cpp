@@ -31,12 +31,13 @@ void RateTheGame() {
     GameState::Player().isRated = true;
 }
 
-void RequestRewardedVideo(const Tracked& owner, const std::string& placement, const std::string& itemId, Action onReward,
-                          Action onNoReward) {
+void RequestRewardedVideo(const Tracked& owner, const std::string& placement, const std::string& itemId,
+                          Action onReward, Action onNoReward) {
     if (!AdsManager::IsConnected()) return UIToast::ShowError(LocalizationHelper::Key("PleaseConnectToTheInternet"));
 
     ShowLoadingNotice("CheckingVideo");
-    const auto answer = [asker = Ref(owner), onReward = std::move(onReward), onNoReward = std::move(onNoReward)](AdEvent result) {
+    const auto answer = [asker = Ref(owner), onReward = std::move(onReward),
+                         onNoReward = std::move(onNoReward)](AdEvent result) {
         // First, because a reward may start a song, whose preparation blocks input anew.
         UIToast::ReleaseOverlay();
         if (!asker) return;

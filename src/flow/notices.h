@@ -17,7 +17,7 @@ void ShowThanks();
 void RateTheGame();
 
 // Blocks input while a video is fetched and shown, then runs one of the two. Offline it only says so.
-void RequestRewardedVideo(const Tracked& owner, const std::string& placement, const std::string& itemId, Action onReward,
-                          Action onNoReward = {});
+void RequestRewardedVideo(const Tracked& owner, const std::string& placement, const std::string& itemId,
+                          Action onReward, Action onNoReward = {});
 // The notice that follows a reward.
 void ShowThanksForWatching();

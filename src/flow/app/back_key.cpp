@@ -70,7 +70,8 @@ bool ClosePopup() {
 }
 
 bool WaitForPanels() {
-    return (UIManager::listNavigation().FirstIn(State::IsAnimation) || UIManager::listMenu().FirstIn(State::IsAnimation)) &&
+    return (UIManager::listNavigation().FirstIn(State::IsAnimation) ||
+            UIManager::listMenu().FirstIn(State::IsAnimation)) &&
            Refuse("Please wait all animations done");
 }
 

@@ -86,7 +86,8 @@ void GameUIManager::SetNotification(const std::string& onAction) {
         NotifiManager::CancelAll();
         NotifiManager::CreateAll();
         if (const StagePtr locked = FirstLockedStage(UserData())) {
-            NotifiManager::CreateNoti("\"" + locked->name + "\" unlocked", "You'll need to supervise closely, of course!",
+            NotifiManager::CreateNoti("\"" + locked->name + "\" unlocked",
+                                      "You'll need to supervise closely, of course!",
                                       DateTime::Now().AddDays(1).AddMinutes(-5),
                                       GiftData(locked->id, GiftData::GiftType::Stage, 0, 0).ToJson());
         }

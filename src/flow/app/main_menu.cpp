@@ -40,8 +40,8 @@ void GameUIManager::ShowMain(bool show) {
 }
 
 void GameUIManager::ApplicationQuitShow() {
-    popupMesBox->Show(LocalizationHelper::Key("ExitGame"), LocalizationHelper::Key("ThankYouForPlayingOurGame"), "", false,
-                      UIManager::ApplicationQuit, {});
+    popupMesBox->Show(LocalizationHelper::Key("ExitGame"), LocalizationHelper::Key("ThankYouForPlayingOurGame"), "",
+                      false, UIManager::ApplicationQuit, {});
 }
 
 void GameUIManager::RateMe(int count) {

@@ -55,7 +55,9 @@ void ForEachTuningKey(GameConfig& config, auto&& visit) {
 }
 
 struct WriteDefault {
-    void operator()(const char* key, const std::string& value) const { FirebaseHelper::DefaultRemoteConfig()[key] = value; }
+    void operator()(const char* key, const std::string& value) const {
+        FirebaseHelper::DefaultRemoteConfig()[key] = value;
+    }
     void operator()(const char* key, int value) const { (*this)(key, ToText(value)); }
     void operator()(const char* key, float value) const { (*this)(key, ToText(value)); }
     void operator()(const char* key, Switch setting) const { (*this)(key, setting.value); }

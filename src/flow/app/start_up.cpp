@@ -82,8 +82,8 @@ void Greet() {
 }
 
 bool IsAnyPanelAnimating() {
-    return UIManager::listNavigation().FirstIn(State::IsAnimation) || UIManager::listMenu().FirstIn(State::IsAnimation) ||
-           UIManager::listPopup().FirstIn(State::IsAnimation);
+    return UIManager::listNavigation().FirstIn(State::IsAnimation) ||
+           UIManager::listMenu().FirstIn(State::IsAnimation) || UIManager::listPopup().FirstIn(State::IsAnimation);
 }
 
 }  // namespace

@@ -38,6 +38,7 @@ void GameUIManager::GamePause() {
 void GameUIManager::GameResume() {
     ShowPauseControls(false);
     touchPanel->SetActive(true);
+    Player().waitForPause = false;
     if (Player().isStart && Player().isPause) Player().Resume();
     menuTop->Hide([this] {
         if (gameContent->IsActive()) gamePlayCanvas->Show();

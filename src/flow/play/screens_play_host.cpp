@@ -44,6 +44,6 @@ void ScreensPlayHost::GamePause() {
 }
 
 void ScreensPlayHost::ShowGameOver(const RunResult& result) {
-    GameUIManager::Current().popupGameOver->Show(result.score, result.perfectPercent, result.stars, result.progressPercent,
-                                                 result.musicSeconds);
+    GameUIManager::Current().popupGameOver->Show(result.score, result.perfectPercent, result.stars,
+                                                 result.progressPercent, result.musicSeconds);
 }

@@ -17,7 +17,8 @@ constexpr int levelRelief = 3;
 
 template <class Entry>
 std::shared_ptr<Entry> FindIgnoringCase(const std::vector<std::shared_ptr<Entry>>& entries, const std::string& id) {
-    const auto found = std::ranges::find_if(entries, [&](const auto& entry) { return EqualsIgnoreCase(entry->id, id); });
+    const auto found =
+        std::ranges::find_if(entries, [&](const auto& entry) { return EqualsIgnoreCase(entry->id, id); });
     return found == entries.end() ? nullptr : *found;
 }
 
@@ -166,7 +167,8 @@ void RebuildStages(UserData& player, const GameConfig& config, const std::string
     RemovePlaceholders(player.stages);
     DropOrphanedRows(player);
 
-    const auto tracks = SortedByIndex(player.tracks, Ties::OldestFirst, "UpdateTrackList -> line 1455: time cannot parse");
+    const auto tracks =
+        SortedByIndex(player.tracks, Ties::OldestFirst, "UpdateTrackList -> line 1455: time cannot parse");
     for (const TrackPtr& track : tracks) {
         if (const StagePtr row = FindIgnoringCase(player.stages, track->id)) row->index = track->index;
     }

@@ -42,7 +42,8 @@ void LifeCountdownHelper::Check(bool isFirstOpen) {
     if (isFirstOpen) {
         player.updateTime = DateTime::Now().ToString();
     } else {
-        player.infinityLifeCountDown = player.infinityLifeCountDown > elapsed ? player.infinityLifeCountDown - elapsed : 0;
+        player.infinityLifeCountDown =
+            player.infinityLifeCountDown > elapsed ? player.infinityLifeCountDown - elapsed : 0;
     }
     UpdateLifeText();
 }

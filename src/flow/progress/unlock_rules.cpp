@@ -14,7 +14,8 @@ StagePtr First(const UserData& player, Condition holds) {
 
 template <class Condition>
 StagePtr Last(const UserData& player, Condition holds) {
-    const auto found = std::find_if(player.stages.rbegin(), player.stages.rend(), [&](const StagePtr& row) { return holds(*row); });
+    const auto found =
+        std::find_if(player.stages.rbegin(), player.stages.rend(), [&](const StagePtr& row) { return holds(*row); });
     return found == player.stages.rend() ? nullptr : *found;
 }
 
@@ -31,7 +32,8 @@ StagePtr SongEarnedBy(const UserData& player, const GameConfig& config, const St
     const bool borrowedStarsCount = config.starTempCanUnlockNext != 0;
     Console::Log(borrowedStarsCount ? "CheckTrackNextUnlock default" : "CheckTrackNextUnlock starTempCanUnlockNext");
     if (stage.rank < config.starToUnlockNewStage || (!borrowedStarsCount && IsTemporarilyOpen(stage))) return nullptr;
-    return First(player, [&](const Stage& row) { return !row.id.empty() && row.index == stage.index + 1 && row.unlock != 1; });
+    return First(player,
+                 [&](const Stage& row) { return !row.id.empty() && row.index == stage.index + 1 && row.unlock != 1; });
 }
 
 }  // namespace
@@ -58,7 +60,8 @@ StagePtr FirstLockedStage(const UserData& player) {
 }
 
 StagePtr FirstLockedSongAfter(const UserData& player, const Stage& current) {
-    return First(player, [&](const Stage& row) { return !row.id.empty() && row.unlock == 0 && row.index > current.index; });
+    return First(player,
+                 [&](const Stage& row) { return !row.id.empty() && row.unlock == 0 && row.index > current.index; });
 }
 
 int CountOpenSongs(const UserData& player) {
@@ -87,7 +90,8 @@ bool FoldResult(Stage& stage, int star, int process, int perfect, int score) {
 }
 
 void OpenByPreviousSong(const UserData& player, const GameConfig& config, Stage& stage) {
-    const StagePtr previous = Last(player, [&](const Stage& row) { return !row.id.empty() && row.index < stage.index; });
+    const StagePtr previous =
+        Last(player, [&](const Stage& row) { return !row.id.empty() && row.index < stage.index; });
     if (!previous || stage.unlock == 1 || IsTemporarilyOpen(*previous)) return;
     if (previous->rank >= config.starToUnlockNewStage) Open(stage);
 }
@@ -104,7 +108,9 @@ StagePtr OfferNextSong(UserData& player, const GameConfig& config, const Stage& 
 
 StagePtr BlockingSong(const UserData& player, const GameConfig& config, const Stage& stage) {
     if (stage.id.empty()) return nullptr;
-    const auto blocks = [&](const Stage& row) { return row.rank < config.starToUnlockNewStage && row.index < stage.index; };
+    const auto blocks = [&](const Stage& row) {
+        return row.rank < config.starToUnlockNewStage && row.index < stage.index;
+    };
     StagePtr blocking = Last(player, blocks);
     if (!blocking || blocking->unlockType != UnlockType::Video || !IsTemporarilyOpen(*blocking)) return blocking;
     return Last(player, [&](const Stage& row) { return blocks(row) && row.unlockType != UnlockType::Video; });

@@ -1,0 +1,127 @@
+#include "flow/song_list/stage_list_view.h"
+
+#include <algorithm>
+
+#include "data/debug_mode.h"
+#include "engine/controls/image.h"
+#include "flow/game_ui_manager.h"
+#include "flow/progress/unlock_rules.h"
+#include "flow/song_list/line_rect_script.h"
+#include "music/music_manager.h"
+#include "ui/lists/ui_scroll_snap_vertical.h"
+
+namespace {
+
+template <class Condition>
+StageViewSnap* FirstCard(Condition holds) {
+    if (!StageListView::instance()) return nullptr;
+    for (const auto& card : StageListView::instance()->listView) {
+        if (card && holds(*card)) return card.Get();
+    }
+    return nullptr;
+}
+
+UIScrollSnapVertical* List() {
+    return StageListView::instance() ? StageListView::instance()->uiListView.Get() : nullptr;
+}
+
+// The music may still be the last song's, when the focus moved while the list was out of sight.
+bool IsPreviewing(const Track& track) {
+    const TrackPtr& current = GameUIManager::CurTrack();
+    if (!current || current->id != track.id || !MusicManager::Clip() || !MusicManager::IsPlaying()) return false;
+    const std::string& playing = MusicManager::Clip()->Name();
+    return playing == track.id || MusicManager::Clip() == GameUIManager::Current().audioClipDefault;
+}
+
+}  // namespace
+
+void StageListView::FillData(bool reset, const std::function<void(bool)>& actionOnDone) {
+    if (reset) ResetView(false);
+    SetStageUnlockType();
+
+    std::vector<TrackPtr> tracks = GameState::Player().tracks;
+    std::ranges::stable_sort(tracks, {}, &Track::index);
+    for (const TrackPtr& track : tracks) {
+        try {
+            if (track->index >= 0) FillCard(track);
+        } catch (const std::exception& failure) {
+            DebugMode::LogError(std::string("[StageListView] FillData: ") + failure.what());
+        }
+    }
+    uiListView->UpdateLayout();
+    ConnectCards();
+    Call(actionOnDone, true);
+}
+
+void StageListView::FillCard(const TrackPtr& track) {
+    const auto isItsRow = [&](const StagePtr& row) { return row->id == track->id && row->index == track->index; };
+    const auto& rows = GameState::Player().stages;
+    const auto row = std::ranges::find_if(rows, isItsRow);
+    if (row == rows.end()) return;
+
+    if (StageViewSnap* card = FirstCard([&](const StageViewSnap& other) { return isItsRow(other.stage); })) {
+        card->FillData(*row, track);
+        return;
+    }
+    const Ref card(uiListView->Add<StageViewSnap>(false));
+    card->FillData(*row, track, static_cast<int>(listView.size()));
+    listView.push_back(card);
+}
+
+void StageListView::ConnectCards() {
+    for (std::size_t i = 0; i + 1 < listView.size(); ++i) {
+        LineRectScript& line = *listView[i]->line;
+        line.pointFrom = listView[i]->imageInSide->Object();
+        line.pointTo = listView[i + 1]->imageInSide->Object();
+    }
+}
+
+void StageListView::ResetView(bool fillData) {
+    StageListView* screen = instance();
+    if (!screen) return;
+    screen->listView.clear();
+    screen->uiListView->RemoveAllChildren(true);
+    if (fillData) screen->FillData();
+}
+
+void StageListView::SetStageUnlockType() {
+    AssignUnlockTypes(GameState::Player());
+}
+
+void StageListView::GetCurrentStage() {
+    StageViewSnap* card = GetCurrentStageView();
+    GameUIManager& manager = GameUIManager::Current();
+    if (!card || manager.IsBusyWithASong()) return;
+    manager.curStageView = card;
+    if (IsPreviewing(*card->track)) return;
+
+    GameUIManager::CheckTrackPrevUnlock(card->stage, true);
+    GameUIManager::CheckTrackNextUnlock(card->stage, true);
+    card->FillData();
+    card->SetFocus();
+}
+
+StageViewSnap* StageListView::GetStageView(const Track& track) {
+    return FirstCard([&](const StageViewSnap& card) { return card.track->id == track.id; });
+}
+
+StageViewSnap* StageListView::GetStageView(const Stage& stage) {
+    return FirstCard([&](const StageViewSnap& card) { return card.stage->id == stage.id; });
+}
+
+StageViewSnap* StageListView::GetCurrentStageView() {
+    if (IsChanging()) return nullptr;
+    return FirstCard([index = CurrentIndex()](const StageViewSnap& card) { return card.index == index; });
+}
+
+void StageListView::ScrollTo(int index, Action onDone) {
+    if (List()) List()->ScrollTo(index, true, 0, true, std::move(onDone));
+}
+
+bool StageListView::IsChanging() {
+    return List() && List()->isChanging;
+}
+
+int StageListView::CurrentIndex() {
+    return List() ? List()->currentIndex : -1;
+}
