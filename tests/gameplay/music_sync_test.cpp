@@ -10,7 +10,9 @@
 
 namespace {
 
-constexpr double frame = 1.0 / 60;
+// Frames vary around a sixtieth of a second, so that no song's tempo locks onto them.
+constexpr double shortestFrame = 0.015;
+constexpr double longestFrame = 0.0183;
 
 struct Case {
     TrackPtr song;
@@ -29,7 +31,7 @@ class MusicSync : public testing::TestWithParam<Case> {
 protected:
     MusicSync() {
         rig.host.frameSeconds = [generator = std::mt19937(7)]() mutable {
-            return std::uniform_real_distribution(0.9 * frame, 1.1 * frame)(generator);
+            return std::uniform_real_distribution(shortestFrame, longestFrame)(generator);
         };
         rig.OpenSong(GetParam().song, true);
         MusicManager::SetLatency(GetParam().latency);
@@ -79,7 +81,7 @@ protected:
         const PlayerState turn = rig.Player().nextAction.value();
         rig.host.RunUntil([&] { return rig.Player().elapsedTime > turn.atTime + 0.3f; });
         const double lateness = Lateness(turn.atTime, arrivals.at(turn.index) - GetParam().latency);
-        EXPECT_LE(std::abs(lateness), frame) << when;
+        EXPECT_LE(std::abs(lateness), longestFrame) << when;
     }
 
     void PauseFor(double seconds) {

@@ -13,6 +13,7 @@ public:
     // In the object's units.
     void SetBox(Vec2 size, Vec2 center = {0, 0});
     void SetCircle(float radius, Vec2 center = {0, 0});
+    // It must be convex.
     void SetPolygon(std::vector<Vec2> corners);
 
     // The edge counts as inside.

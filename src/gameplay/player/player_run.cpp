@@ -101,12 +101,11 @@ bool PlayerController::PlaceAtCheckpoint() {
 
 void PlayerController::RestoreScore(bool isAtCheckpoint) {
     if (isAtCheckpoint) {
-        CheckPerfect();
         MapRegenaration::SpawnObjMoveEfx(0.001f, star - 1);
     } else {
         star = perfectCount = perfectCountSaving = actionCountSaving = 0;
-        CheckPerfect();
     }
+    CheckPerfect();
     perfectCount = perfectCountSaving;
     actionCount = actionCountSaving;
     currentScore = scoreSaving;

@@ -50,9 +50,16 @@ void BuildLedge(SceneObject& object) {
     AddGround(object, PlayerController::jumpTag).SetBox(jumpTileSize + 2 * grace);
 }
 
+// A collider must be convex, so a corner has one for each leg and one for the bend.
 void BuildCorner(SceneObject& variant, MapType from, MapType to) {
+    constexpr float half = width / 2 + grace;
     AddSprite(variant.AddChild("Sprite"), Vec2(cornerSpriteSize));
-    AddGround(variant).SetPolygon(CornerOutline(from, to, grace));
+    AddGround(variant).SetCircle(half);
+    for (const Vec2 leg : {-PlayerState::GetVelocity(from), PlayerState::GetVelocity(to)}) {
+        const Vec2 side = Vec2(leg.y, -leg.x) * half;
+        const Vec2 end = leg * (tileReach + grace);
+        AddGround(variant).SetPolygon({side, end + side, end - side, -side});
+    }
 }
 
 void BuildTerminal(SceneObject& variant) {

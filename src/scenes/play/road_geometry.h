@@ -15,7 +15,7 @@ class SceneObject;
 namespace RoadGeometry {
 
 constexpr float width = 1.4f;
-constexpr float narrowWidth = 0.9f;
+constexpr float narrowWidth = 1;
 // A turn or jump tile reaches this far from its point, both ways, and the straight pieces fill the rest.
 constexpr float tileReach = 0.5f;
 // The frame of a narrow stretch tapers over this length at either end.

@@ -1,0 +1,149 @@
+#include <gmock/gmock.h>
+
+#include "engine/controls/image.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/scene_graph.h"
+#include "engine/text/text_mesh.h"
+#include "gameplay/object_pool.h"
+#include "scenes/play/road_geometry.h"
+#include "support/game/play_rig.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// Late enough in the catalogue for every kind of piece.
+constexpr int hardTrack = 45;
+
+std::vector<float> Every(float gap, int count) {
+    std::vector<float> times;
+    for (int i = 0; i < count; ++i) times.push_back(2 + static_cast<float>(i) * gap);
+    return times;
+}
+
+bool IsRoad(Vec2 point) {
+    return Physics::OverlapPoint(point, PlayerController::roadLayer) != nullptr;
+}
+
+int CountDrawn(const SceneObject& object) {
+    int count = object.Get<Drawable>() && object.Get<Drawable>()->IsRunning();
+    for (const SceneObject& child : object.Children()) count += CountDrawn(child);
+    return count;
+}
+
+std::vector<std::string> Labels() {
+    std::vector<std::string> labels;
+    for (const Ref<MapChild>& tile : PlayRig::Road().allMaps) {
+        const auto* label = tile->Object().GetInChildren<TextMesh>();
+        if (label && label->Object().IsActive()) labels.push_back(label->text);
+    }
+    return labels;
+}
+
+TEST(Road, CarriesTheAvatarOverItsWholeWidthAndNowhereElse) {
+    PlayRig rig;
+    rig.OpenNotes(Every(0.6f, 100), hardTrack);
+    const auto& tiles = rig.Road().allMaps;
+    for (const Ref<MapChild>& tile : tiles) tile->Run(true);
+
+    int narrows = 0;
+    for (std::size_t i = 2; i + 2 < tiles.size(); i += 2) {
+        const PlayerState& turn = tiles[i]->playerState;
+        const float length = glm::distance(turn.point, tiles[i + 2]->playerState.point);
+        EXPECT_NEAR(length, 7.5f * (tiles[i + 2]->playerState.atTime - turn.atTime), 0.001f);
+        const bool isNarrow = tiles[i + 1]->actualType == MapType::SMALL;
+        narrows += isNarrow;
+
+        const Vec2 heading = turn.GetVelocity();
+        const Vec2 side{heading.y, -heading.x};
+        const auto holds = [&](float along, float across) {
+            const Vec2 middle = Vec2(turn.point) + heading * along;
+            return IsRoad(middle + side * across) + IsRoad(middle - side * across);
+        };
+        const float half = (isNarrow ? RoadGeometry::narrowWidth : RoadGeometry::width) / 2;
+        for (float along = 0; along < length; along += 0.037f) {
+            const bool isGap = turn.isJump && along > 0.5f && along < 2.35f;
+            ASSERT_TRUE(isGap || holds(along, half) == 2) << "tile " << i << ", " << along << " along";
+        }
+        EXPECT_EQ(holds(2, half + 0.1f), 0) << "tile " << i;
+        EXPECT_EQ(holds(1.4f, 0), turn.isJump ? 0 : 2) << "tile " << i;
+    }
+    EXPECT_GT(narrows, 5);
+}
+
+TEST(Road, ShowsNoMoreOfALongSongThanOfAShortOne) {
+    const auto drawnMidway = [](int notes) {
+        PlayRig rig;
+        rig.OpenNotes(Every(0.6f, notes), hardTrack);
+        SimulatedPlayer player(rig.host);
+        player.StartRun();
+        player.PlayUntil(50);
+        const int ahead = rig.Player().mapCount;
+        const auto shows = [&](int offset) { return rig.Road().allMaps[ahead + offset]->Object().IsActive(); };
+        EXPECT_TRUE(!shows(-22) && shows(-21) && shows(22) && !shows(23));
+        return CountDrawn(rig.Road().Object());
+    };
+    EXPECT_LT(drawnMidway(600), drawnMidway(60) * 5 / 4);
+}
+
+TEST(Road, HintsAtTheFirstTurnsAndJumpsAndMarksTheProgress) {
+    PlayRig rig;
+    rig.OpenNotes(Every(0.6f, 100));
+    std::vector<std::string> labels = Labels();
+    EXPECT_EQ(std::erase(labels, "TAP"), 4 + 3);
+    EXPECT_THAT(labels, ElementsAre("20%", "30%", "40%", "50%", "60%", "70%", "80%", "90%"));
+}
+
+TEST(Road, PutsAStarOnTheFirstTurnWithRoomToRestartUnlessThatTakesTooLong) {
+    PlayRig rig;
+    std::vector<float> times = Every(0.25f, 393);
+    std::erase_if(times, [](float time) { return time > 33 && time < 33.4f; });
+    rig.OpenNotes(times);
+
+    EXPECT_THAT(rig.Road().realCheckpointProcess,
+                ElementsAre(testing::FloatEq(33), testing::FloatNear(70, 0.26f), 100));
+    EXPECT_FLOAT_EQ(rig.Road().checkPoints[0]->Object().AnchorMin().y, 0.33f);
+    EXPECT_EQ(MapRegenaration::GetStarByProcess(32.9f), 0);
+    EXPECT_EQ(MapRegenaration::GetStarByProcess(99), 2);
+}
+
+TEST(Road, ReportsASongWithoutAPlayableNoteAsAFailure) {
+    PlayRig rig;
+    rig.OpenNotes(Every(1, 19));
+    EXPECT_EQ(rig.screens->loadingSteps, 2);
+    EXPECT_FALSE(rig.BuildRoad({}));
+    EXPECT_FALSE(rig.BuildRoad({{.atTime = 0.5f}}));
+    EXPECT_TRUE(rig.BuildRoad({{.atTime = 5}}));
+}
+
+TEST(Road, WaitsUntilALongSongsPiecesAreGoneBeforeItBuildsTheNext) {
+    PlayRig rig;
+    rig.OpenNotes(Every(0.3f, 1500), hardTrack);
+    rig.OpenNotes(Every(0.6f, 60), hardTrack);
+    SimulatedPlayer player(rig.host);
+    player.StartRun();
+    EXPECT_EQ(rig.WaitForResult().stars, 3);
+    EXPECT_EQ(ObjectPool::CountSpawned(rig.Road().currentMap->childPrefab), std::ssize(rig.Road().allMaps));
+    EXPECT_THAT(rig.host.errors, IsEmpty());
+}
+
+TEST(Road, LeavesNothingBehindFromSongToSong) {
+    PlayRig rig;
+    SimulatedPlayer player(rig.host);
+    const auto playAndLeave = [&] {
+        rig.OpenNotes(Every(0.6f, 60), hardTrack);
+        player.StartRun();
+        player.PlayUntil(90);
+        rig.Road().ResetMap();
+        rig.host.Run(6);
+        return Shared<SceneGraph>().CountObjects();
+    };
+    const int afterOne = playAndLeave();
+    EXPECT_EQ(rig.Road().Object().GetInChildren<MapChild>(), nullptr);
+    playAndLeave();
+    // The pools of effects may grow by one or two.
+    EXPECT_NEAR(playAndLeave(), afterOne, 10);
+}
+
+}  // namespace
