@@ -11,7 +11,7 @@ class UIAnimation;
 class MapListView : public Component, public SingleInstance<MapListView> {
 public:
     void FillData();
-    // For the changes of every card's toggle.
+    // For whenever a card's toggle goes on.
     void Seclect();
 
     // Brings the cards up to date and opens the screen in place of the song list.

@@ -1,0 +1,86 @@
+#include "flow/selection/map_list_view.h"
+
+#include <algorithm>
+
+#include "engine/controls/text.h"
+#include "engine/controls/toggle.h"
+#include "engine/io/preferences.h"
+#include "flow/game_ui_manager.h"
+#include "flow/selection/card_look.h"
+#include "services/analytics/analytics_helper.h"
+#include "ui/localization/localization_helper.h"
+
+namespace {
+
+constexpr const char* mapsUnlockKey = "mapsUnlock";
+constexpr float selectedScale = 1.2f;
+
+std::string PlayCaption(const MapData& theme) {
+    std::string caption = LocalizationHelper::Key("LetsPlay");
+    if (theme.isUnlocked || theme.id.empty()) return caption;
+    return caption + "\n<size=14>" + LocalizationHelper::Key("Collect") + " <color=#FFCC00>" +
+           StarProgress(theme.valueToUnlock) + "</color> " + LowerCaseText("toUnlockIt") + "</size>";
+}
+
+}  // namespace
+
+void MapListView::OnCreate() {
+    BecomeInstance();
+    mapsUnlock = Preferences::GetInt(mapsUnlockKey);
+}
+
+void MapListView::FillData() {
+    if (mapViewList.empty()) return;
+    for (const auto& card : mapViewList) card->FillData();
+
+    int& currentMap = GameState::Player().currentMap;
+    if (currentMap < 0 || currentMap >= std::ssize(mapViewList)) currentMap = 0;
+    GameUIManager::Current().curMapView = mapViewList[currentMap];
+    for (const auto& card : mapViewList) card->mapToggle->SetOnSilently(card == mapViewList[currentMap]);
+    ShowSelection();
+    CheckNewUnlock();
+}
+
+void MapListView::CheckNewUnlock() {
+    const auto open = std::ranges::count_if(mapViewList, [](const auto& card) { return card->data.isUnlocked; });
+    const int beyondTheFirst = static_cast<int>(open) - 1;
+    if (notice) notice->SetActive(mapsUnlock < beyondTheFirst);
+    mapsUnlock = beyondTheFirst;
+    Preferences::SetInt(mapsUnlockKey, mapsUnlock);
+    Preferences::Save();
+}
+
+void MapListView::Seclect() {
+    ShowSelection();
+    const auto chosen = std::ranges::find_if(mapViewList, [](const auto& card) { return card->mapToggle->IsOn(); });
+    if (chosen == mapViewList.end()) return;
+    const MapData& theme = (*chosen)->data;
+    if (theme.isUnlocked) {
+        GameState::Player().currentMap = static_cast<int>(chosen - mapViewList.begin());
+        GameUIManager::Current().curMapView = *chosen;
+    }
+    AnalyticsHelper::MapClick(theme.id);
+}
+
+void MapListView::ShowSelection() {
+    for (const auto& card : mapViewList) {
+        ScaleCardPicture(*card->mainImage, card->mapToggle->IsOn(), selectedScale);
+        if (card->mapToggle->IsOn()) cost->text = PlayCaption(card->data);
+    }
+}
+
+void MapListView::Show() {
+    FillData();
+    // The player is looking at the new themes now.
+    if (notice) notice->SetActive(false);
+    GameUIManager::Current().ShowMain(false);
+    anim->Show();
+}
+
+void MapListView::Play() {
+    anim->Hide([] { GameUIManager::LoadStage(); });
+}
+
+void MapListView::Hide() {
+    anim->Hide([] { GameUIManager::Current().ShowMain(true); });
+}
