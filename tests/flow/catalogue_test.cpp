@@ -1,0 +1,144 @@
+#include "flow/progress/catalogue.h"
+
+#include <gmock/gmock.h>
+
+#include "flow/progress/unlock_rules.h"
+#include "support/headless_host.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+TrackPtr Song(const std::string& id, int index, DateTime updated = {}) {
+    auto track = std::make_shared<Track>();
+    track->id = track->name = id;
+    track->index = index;
+    track->urlAudio = "/music/" + id + ".mp3";
+    track->urlMidi = "/music/" + id + ".mid";
+    track->isPublished = true;
+    track->updateTime = updated.ToString();
+    return track;
+}
+
+template <class Entry, class Field>
+auto Column(const std::vector<std::shared_ptr<Entry>>& entries, Field field) {
+    std::vector<std::remove_cvref_t<std::invoke_result_t<Field, Entry&>>> values;
+    values.reserve(entries.size());
+    for (const auto& entry : entries) values.push_back(std::invoke(field, *entry));
+    return values;
+}
+
+class Catalogue : public testing::Test {
+protected:
+    Catalogue() { host.Launch(); }
+
+    void Rebuild(const std::string& openSongs = "") {
+        RebuildCatalogue(player, config);
+        RebuildStages(player, config, openSongs);
+    }
+
+    void FillWith(int count) {
+        for (int i = 0; i < count; ++i) player.tracks.push_back(Song("s" + std::to_string(i), i));
+        Rebuild();
+        AssignUnlockTypes(player);
+    }
+
+    Stage& Row(int index) { return *FindStage(player, "s" + std::to_string(index)); }
+    std::int64_t Tomorrow() const { return host.Date().AddDays(1).Ticks(); }
+
+    HeadlessHost host;
+    UserData player;
+    GameConfig config;
+};
+
+TEST_F(Catalogue, SortsNewestFirstDropsSongsWithoutFilesAndIsFramedByPlaceholders) {
+    player.tracks = {Song("a", 5, {2020, 1, 1}), Song("My B", 5, {2021, 1, 1}), Song("c", 2), Song("ode_to_joy", 7), Song("gone", 8)};
+    player.tracks[3]->urlMidi = player.tracks[4]->urlMidi = "";
+    player.lastPlayStage = 50;
+    Rebuild();
+
+    EXPECT_THAT(Column(player.tracks, &Track::id), ElementsAre("", "c", "My B", "a", "ode_to_joy", ""));
+    EXPECT_THAT(Column(player.stages, &Stage::index), ElementsAre(-1, 0, 1, 2, 3, 9999));
+    EXPECT_THAT(Column(player.stages, &Stage::numb), ElementsAre(0, 1, 2, 3, 4, 5));
+    EXPECT_EQ(player.tracks[2]->source, "my_b.mp3");
+    EXPECT_EQ(player.lastPlayStage, 5);
+
+    const std::string once = player.ToJson();
+    Rebuild();
+    EXPECT_EQ(player.ToJson(), once);
+}
+
+TEST_F(Catalogue, LevelsFallBackEverySevenSongsAndSpeedHasACeiling) {
+    config.levelScale = 0.5f;
+    FillWith(40);
+    auto levels = Column(player.tracks, &Track::level);
+    levels.resize(17);
+    EXPECT_THAT(levels, ElementsAre(0, 0, 1, 2, 3, 4, 5, 6, 4, 5, 6, 7, 8, 9, 10, 8, 9));
+    EXPECT_FLOAT_EQ(player.tracks[7]->speed, 0.135f * 0.5f);
+    EXPECT_FLOAT_EQ(player.tracks[40]->speed, 0.165f * 0.5f);
+}
+
+TEST_F(Catalogue, AMergeAddsUpdatesAndWithdrawsButKeepsProgressAndOwnSongs) {
+    FillWith(3);
+    Row(0).rank = 2;
+    std::vector packaged{Song("S0", 0), Song("new", 1), Song("s1", 2), Song("unpublished", 3)};
+    packaged[0]->name = "Renamed";
+    packaged[2]->isPublished = packaged[3]->isPublished = false;
+    MergeCatalogue(player, packaged);
+    Rebuild("s0|missing|");
+
+    EXPECT_THAT(Column(player.stages, &Stage::id), ElementsAre("", "s0", "new", "s2", ""));
+    EXPECT_THAT(Column(player.stages, &Stage::unlock), ElementsAre(1, 1, 1, 0, 1));
+    EXPECT_EQ(Row(0).name, "Renamed");
+    EXPECT_EQ(Row(0).rank, 2);
+}
+
+TEST_F(Catalogue, TwoStarsOpenTheNextSongUnlessTheyWereWonOnABorrowedOne) {
+    struct Case {
+        int rank;
+        bool isBorrowed;
+        int starTempCanUnlockNext;
+        bool opensByPrevious;
+        bool opensAsNext;
+    };
+    FillWith(3);
+    for (const Case test : {Case{1, false, 0, false, false}, Case{2, false, 0, true, true}, Case{3, true, 0, false, false}, Case{3, true, 1, false, true}}) {
+        Row(0).rank = test.rank;
+        Row(0).unlockTemp = test.isBorrowed ? Tomorrow() : 0;
+        config.starTempCanUnlockNext = test.starTempCanUnlockNext;
+        Row(1).unlock = 0;
+        OpenByPreviousSong(player, config, Row(1));
+        EXPECT_EQ(std::exchange(Row(1).unlock, 0) == 1, test.opensByPrevious) << test.rank;
+        EXPECT_EQ(OfferNextSong(player, config, Row(0)) != nullptr, test.opensAsNext) << test.rank;
+    }
+}
+
+TEST_F(Catalogue, AnOpenSongThatWasNeverPlayedIsOfferedOnce) {
+    FillWith(3);
+    Row(2).unlock = 1;
+    EXPECT_EQ(OfferNextSong(player, config, Row(0)).get(), &Row(2));
+    EXPECT_EQ(OfferNextSong(player, config, Row(0)), nullptr);
+}
+
+TEST_F(Catalogue, AFartherSongCostsMoreVideosAndABorrowedSongDoesNotBlock) {
+    FillWith(8);
+    Row(0).unlock = 1;
+    Row(3).unlockPay = 1;
+    for (const auto& [song, videos] : {std::pair{1, 2}, {2, 3}, {3, 3}, {4, 5}, {7, 5}}) {
+        EXPECT_EQ(VideosStillNeeded(player, Row(song)), videos) << song;
+    }
+
+    EXPECT_EQ(Row(5).unlockType, UnlockType::Video);
+    EXPECT_EQ(BlockingSong(player, config, Row(6))->id, "s5");
+    Row(5).unlockTemp = Tomorrow();
+    EXPECT_EQ(BlockingSong(player, config, Row(6))->id, "s4");
+}
+
+TEST(Results, EachValueKeepsItsOwnBest) {
+    Stage stage{.perfect = 50, .process = 70, .rank = 2, .bestScore = 90};
+    EXPECT_FALSE(FoldResult(stage, 1, 40, 80, 10));
+    EXPECT_THAT((std::array{stage.rank, stage.process, stage.perfect, stage.bestScore}), ElementsAre(2, 70, 80, 90));
+    EXPECT_TRUE(FoldResult(stage, 3, 100, 0, 0));
+}
+
+}  // namespace
