@@ -10,7 +10,7 @@ game_packages=(
 )
 
 test_packages=(
-    libgtest-dev libgmock-dev clang-format
+    libgtest-dev libgmock-dev clang-format dpkg-dev file
     xvfb xauth xdotool dbus dunst mono-mcs mono-runtime
 )
 

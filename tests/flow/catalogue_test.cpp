@@ -52,7 +52,8 @@ protected:
 };
 
 TEST_F(Catalogue, SortsNewestFirstDropsSongsWithoutFilesAndIsFramedByPlaceholders) {
-    player.tracks = {Song("a", 5, {2020, 1, 1}), Song("My B", 5, {2021, 1, 1}), Song("c", 2), Song("ode_to_joy", 7), Song("gone", 8)};
+    player.tracks = {Song("a", 5, {2020, 1, 1}), Song("My B", 5, {2021, 1, 1}), Song("c", 2), Song("ode_to_joy", 7),
+                     Song("gone", 8)};
     player.tracks[3]->urlMidi = player.tracks[4]->urlMidi = "";
     player.lastPlayStage = 50;
     Rebuild();
@@ -102,7 +103,8 @@ TEST_F(Catalogue, TwoStarsOpenTheNextSongUnlessTheyWereWonOnABorrowedOne) {
         bool opensAsNext;
     };
     FillWith(3);
-    for (const Case test : {Case{1, false, 0, false, false}, Case{2, false, 0, true, true}, Case{3, true, 0, false, false}, Case{3, true, 1, false, true}}) {
+    for (const Case test : {Case{1, false, 0, false, false}, Case{2, false, 0, true, true},
+                            Case{3, true, 0, false, false}, Case{3, true, 1, false, true}}) {
         Row(0).rank = test.rank;
         Row(0).unlockTemp = test.isBorrowed ? Tomorrow() : 0;
         config.starTempCanUnlockNext = test.starTempCanUnlockNext;

@@ -48,7 +48,8 @@ TEST(Resources, ANameCannotLeaveTheAssetsFolder) {
     host.Launch();
 
     EXPECT_EQ(Resources::LoadText("tracks/song"), "inside");
-    for (const std::string& name : {std::string("../secret"), std::string("tracks/../../secret"), (root / "secret").string(), std::string("tracks"), std::string()}) {
+    for (const std::string& name : {std::string("../secret"), std::string("tracks/../../secret"),
+                                    (root / "secret").string(), std::string("tracks"), std::string()}) {
         EXPECT_EQ(Resources::LoadText(name), std::nullopt) << name;
     }
 }

@@ -26,7 +26,11 @@ protected:
 };
 
 TEST_F(Tweening, SetsOutFromWhereItIsAfterItsDelayAndArrivesExactly) {
-    Tweens::MoveAnchoredX(*object, 0.3f, 1).Delay(0.5f).With(Ease::InCubic).OnStart(Note("start")).OnComplete(Note("end"));
+    Tweens::MoveAnchoredX(*object, 0.3f, 1)
+        .Delay(0.5f)
+        .With(Ease::InCubic)
+        .OnStart(Note("start"))
+        .OnComplete(Note("end"));
     host.Step(10);
     object->SetAnchoredPosition({8.3f, 0});
     host.Step(50);
