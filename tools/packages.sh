@@ -5,7 +5,7 @@ game_packages=(
     libsdl2-dev libsdl2-image-dev libgl1 libegl1 libgl1-mesa-dri
     libpango1.0-dev fonts-inter fonts-noto-cjk fonts-material-design-icons-iconfont
     libmpg123-dev libaubio-dev libkissfft-dev libcurl4-openssl-dev ca-certificates libssl-dev
-    nlohmann-json3-dev libfmt-dev libglm-dev libglib2.0-dev libnotify-dev zenity xdg-utils
+    nlohmann-json3-dev libfmt-dev libglm-dev libglib2.0-dev zenity xdg-utils
     abcmidi fluidsynth musescore-general-soundfont-small sox lame librsvg2-bin
 )
 

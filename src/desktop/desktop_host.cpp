@@ -7,7 +7,8 @@
 #include "desktop/this_computer.h"
 #include "desktop/window.h"
 
-DesktopHost::DesktopHost(Window& window) : window(window), device(DescribeThisComputer()) {
+DesktopHost::DesktopHost(Window& window, std::string deviceId)
+    : window(window), device(DescribeThisComputer(std::move(deviceId))) {
     // Making the monitor takes a moment, which is better spent now than in the middle of a frame.
     g_network_monitor_get_default();
 }

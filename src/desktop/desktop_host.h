@@ -9,7 +9,7 @@ class Window;
 
 class DesktopHost : public Host {
 public:
-    explicit DesktopHost(Window& window);
+    DesktopHost(Window& window, std::string deviceId);
 
     SoundCard& Card() { return soundCard; }
 

@@ -28,9 +28,13 @@ std::error_code LastError() {
 
 }  // namespace
 
-fs::path FindAssetsFolder() {
+fs::path ExecutablePath() {
     std::error_code ignored;
-    const fs::path home = fs::read_symlink("/proc/self/exe", ignored).parent_path();
+    return fs::read_symlink("/proc/self/exe", ignored);
+}
+
+fs::path FindAssetsFolder() {
+    const fs::path home = ExecutablePath().parent_path();
     const fs::path beside = home / "assets";
     const fs::path installed = home.parent_path() / "share" / folderName / "assets";
     for (const fs::path& folder : {beside, installed}) {
@@ -40,7 +44,15 @@ fs::path FindAssetsFolder() {
                        installed.string() + ".");
 }
 
-LockedDataFolder::LockedDataFolder() : path(fs::absolute(g_get_user_data_dir()) / folderName) {
+fs::path AppIconIn(const fs::path& assetsFolder) {
+    return assetsFolder / "sprites/app_icon.png";
+}
+
+fs::path DataFolderPath() {
+    return fs::absolute(g_get_user_data_dir()) / folderName;
+}
+
+LockedDataFolder::LockedDataFolder() : path(DataFolderPath()) {
     std::error_code error;
     fs::create_directories(path, error);
     if (error) FailToWrite(path, error);

@@ -3,8 +3,13 @@
 
 #include <filesystem>
 
+std::filesystem::path ExecutablePath();
+
 // Beside the executable, or in ../share/velvet-kite once installed. Throws StartupError.
 std::filesystem::path FindAssetsFolder();
+std::filesystem::path AppIconIn(const std::filesystem::path& assetsFolder);
+
+std::filesystem::path DataFolderPath();
 
 // The player's data folder, held for as long as this lives, so that two copies never overwrite each other's progress.
 class LockedDataFolder {

@@ -8,6 +8,9 @@
 #include "desktop/desktop_host.h"
 #include "desktop/game_folders.h"
 #include "desktop/main_loop.h"
+#include "desktop/services/desktop_services.h"
+#include "desktop/services/device_id.h"
+#include "desktop/services/notifications/reminder.h"
 #include "desktop/system_events.h"
 #include "desktop/window.h"
 #include "engine/runtime.h"
@@ -20,10 +23,12 @@ void Play() {
     const std::filesystem::path assetsFolder = FindAssetsFolder();
     const LockedDataFolder dataFolder;
 
-    Window window(App::ProductName(), assetsFolder / "sprites/app_icon.png");
-    DesktopHost host(window);
+    Window window(App::ProductName(), AppIconIn(assetsFolder));
+    DesktopHost host(window, DeviceId(dataFolder.Path()));
+    DesktopServices services(dataFolder.Path());
     Runtime runtime(host, {.assetsFolder = assetsFolder, .dataFolder = dataFolder.Path(), .scenes = GameScenes()});
     MainLoop(system, window, host, runtime).Run();
+    services.AfterQuit();
 }
 
 void Complain(const char* message) {
@@ -37,9 +42,10 @@ void Complain(const char* message) {
 
 }  // namespace
 
-int main() {
+int main(int count, char** words) {
     try {
-        Play();
+        const bool isReminder = count > 0 && words[0] == Reminder::programName;
+        isReminder ? Reminder::Run() : Play();
         return EXIT_SUCCESS;
     } catch (const std::exception& failure) {
         Complain(failure.what());

@@ -14,14 +14,6 @@ std::string FirstLineOf(const char* path, const char* fallback) {
     return line.empty() ? fallback : line;
 }
 
-// The machine's id is confidential, so only a hash that is of no use to any other program leaves here.
-std::string UniqueIdentifier() {
-    const std::string machine = FirstLineOf("/etc/machine-id", g_get_host_name());
-    g_autofree char* hash = g_compute_hmac_for_string(
-        G_CHECKSUM_SHA256, reinterpret_cast<const guchar*>(machine.data()), machine.size(), "velvet-kite", -1);
-    return std::string(hash, 32);
-}
-
 // "de_DE" of "de_DE.UTF-8@euro".
 std::string SystemLanguage() {
     const std::string locale = g_get_language_names()[0];
@@ -44,9 +36,9 @@ int GraphicsMegabytes() {
 
 }  // namespace
 
-DeviceInfo DescribeThisComputer() {
+DeviceInfo DescribeThisComputer(std::string deviceId) {
     return {.model = FirstLineOf("/sys/class/dmi/id/product_name", "PC"),
-            .uniqueIdentifier = UniqueIdentifier(),
+            .uniqueIdentifier = std::move(deviceId),
             .language = SystemLanguage(),
             .systemMemoryMegabytes = SDL_GetSystemRAM(),
             .graphicsMemoryMegabytes = GraphicsMegabytes(),

@@ -4,4 +4,4 @@
 #include "engine/host.h"
 
 // The window must be open, since the graphics driver is asked too.
-DeviceInfo DescribeThisComputer();
+DeviceInfo DescribeThisComputer(std::string deviceId);

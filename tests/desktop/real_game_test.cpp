@@ -38,10 +38,10 @@ protected:
     std::optional<VirtualDisplay> display;
     fs::path executable = BuildFolder() / "velvet-kite";
     // The graphics driver and the font library keep memory to the end; the headless tests look for the game's leaks.
-    ChildProcess::Environment environment{{"XDG_DATA_HOME", home.Path()},    {"DISPLAY", ""},
-                                          {"WAYLAND_DISPLAY", ""},           {"XDG_RUNTIME_DIR", ""},
-                                          {"SDL_VIDEODRIVER", ""},           {"SDL_AUDIODRIVER", "none"},
-                                          {"ASAN_OPTIONS", "detect_leaks=0"}};
+    ChildProcess::Environment environment{{"XDG_DATA_HOME", home.Path()},   {"DISPLAY", ""},
+                                          {"WAYLAND_DISPLAY", ""},          {"XDG_RUNTIME_DIR", ""},
+                                          {"SDL_VIDEODRIVER", ""},          {"SDL_AUDIODRIVER", "none"},
+                                          {"DBUS_SESSION_BUS_ADDRESS", ""}, {"ASAN_OPTIONS", "detect_leaks=0"}};
 };
 
 TEST_F(RealGameTest, OpensItsWindowWithoutASoundCardRefusesASecondCopyAndQuitsOnASignal) {

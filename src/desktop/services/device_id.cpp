@@ -1,0 +1,20 @@
+#include "desktop/services/device_id.h"
+
+#include <glib.h>
+
+#include "base/console.h"
+#include "base/files.h"
+#include "base/text.h"
+
+std::string DeviceId(const std::filesystem::path& dataFolder) {
+    const std::filesystem::path file = dataFolder / "device-id";
+    g_autofree char* fresh = g_uuid_string_random();
+    try {
+        std::string stored = FileExists(file) ? Trim(AsText(ReadFile(file))) : "";
+        if (g_uuid_string_is_valid(stored.c_str())) return stored;
+        ReplaceFile(file, AsBytes(fresh));
+    } catch (const std::system_error& failure) {
+        Console::Warning(failure.what());
+    }
+    return fresh;
+}

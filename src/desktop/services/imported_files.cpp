@@ -1,0 +1,34 @@
+#include "desktop/services/imported_files.h"
+
+#include <stdexcept>
+
+#include "base/files.h"
+#include "engine/io/transfer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path FreePlace(const fs::path& imports, const std::string& name) {
+    for (int number = 1;; ++number) {
+        fs::path place = imports / std::to_string(number) / name;
+        if (!fs::exists(fs::symlink_status(place))) return place;
+    }
+}
+
+}  // namespace
+
+fs::path ImportFile(const fs::path& source, const std::string& name, const fs::path& dataFolder) {
+    const std::string copyName = name.empty() ? source.filename().string() : name;
+    if (!FileExists(source)) throw std::runtime_error("That is not a file.");
+    if (!IsSafeFileName(copyName)) throw std::runtime_error("The file's name cannot be used. Please rename it.");
+    try {
+        if (fs::file_size(source) > Transfer::largestBodyInMemory) throw std::runtime_error("The file is too large.");
+        fs::path copy = FreePlace(dataFolder / "imports", copyName);
+        fs::create_directories(copy.parent_path());
+        ReplaceFile(copy, ReadFile(source));
+        return copy;
+    } catch (const std::system_error& failure) {
+        throw std::runtime_error("The file could not be copied: " + failure.code().message() + ".");
+    }
+}
