@@ -12,9 +12,31 @@ namespace {
 
 constexpr std::size_t chunkBytes = 32 * 1024;
 
-// Any large file holds stray bytes that look like a frame header; only real audio has frames back to back.
-constexpr int framesInARowOfRealAudio = 3;
-constexpr int largestPaddingBytes = 4;
+// Any large file holds stray bytes that look like a frame header, and they decode to loud noise. Only real audio has
+// frames of one format back to back.
+class FrameRun {
+public:
+    // True when the frame begins a new run.
+    bool Add(const mpg123_frameinfo& frame, std::int64_t offset) {
+        const bool isNew = offset != end || frame.layer != last.layer || frame.rate != last.rate;
+        length = isNew ? 1 : length + 1;
+        end = offset + frame.framesize;
+        last = frame;
+        return isNew;
+    }
+
+    bool IsMp3() const { return last.layer == 3; }
+    bool IsRealAudio() const { return length >= (IsMp3() ? shortestMp3Run : shortestOlderLayerRun); }
+
+private:
+    static constexpr int shortestMp3Run = 3;
+    // The quiet passages of uncompressed sound are full of the older layers' headers.
+    static constexpr int shortestOlderLayerRun = 16;
+
+    mpg123_frameinfo last{};
+    std::int64_t end = 0;
+    int length = 0;
+};
 
 class Decoder {
 public:
@@ -38,40 +60,41 @@ public:
     }
 
     Pcm Finish() {
-        if (!isRealAudio || pcm.FrameCount() == 0) throw std::runtime_error("The file holds no MP3 audio");
+        if (pcm.FrameCount() == 0) throw std::runtime_error("The file holds no MP3 audio");
         return std::move(pcm);
     }
 
 private:
     // False when the decoder needs more input.
     bool DecodeFrame() {
-        unsigned char* audio = nullptr;
-        std::size_t bytes = 0;
-        const int status = mpg123_decode_frame(handle.get(), nullptr, &audio, &bytes);
-        if (status == MPG123_NEW_FORMAT) return true;
-        if (status != MPG123_OK) return false;
+        const int status = mpg123_framebyframe_next(handle.get());
+        if (status != MPG123_OK && status != MPG123_NEW_FORMAT) return false;
 
         mpg123_frameinfo frame{};
         mpg123_info(handle.get(), &frame);
-        CountFramesInARow(frame.framesize);
-        Keep({reinterpret_cast<const PcmFrame*>(audio), bytes / sizeof(PcmFrame)}, static_cast<int>(frame.rate));
+        if (run.Add(frame, mpg123_framepos(handle.get()))) heldBack.clear();
+        HoldBackFrame();
+        if (run.IsRealAudio()) {
+            Keep(heldBack, static_cast<int>(frame.rate));
+            heldBack.clear();
+        }
         return true;
     }
 
-    void CountFramesInARow(int frameBytes) {
-        const std::int64_t start = mpg123_framepos(handle.get());
-        framesInARow = std::abs(start - endOfLastFrame) <= largestPaddingBytes ? framesInARow + 1 : 1;
-        endOfLastFrame = start + frameBytes;
-        isRealAudio |= framesInARow >= framesInARowOfRealAudio;
+    void HoldBackFrame() {
+        // Given a stray frame of an older layer, the library complains on the terminal however quiet it is told to be.
+        if (!run.IsMp3() && !run.IsRealAudio()) return heldBack.resize(heldBack.size() + mpg123_spf(handle.get()));
+
+        unsigned char* audio = nullptr;
+        std::size_t bytes = 0;
+        mpg123_framebyframe_decode(handle.get(), nullptr, &audio, &bytes);
+        const auto* first = reinterpret_cast<const PcmFrame*>(audio);
+        heldBack.insert(heldBack.end(), first, first + bytes / sizeof(PcmFrame));
     }
 
     void Keep(std::span<const PcmFrame> frames, int frequency) {
         if (frames.empty() || frequency <= 0) return;
-        // Stray frames ahead of the real audio must not decide its sample rate.
-        const bool isFirstRealAudio = !hasSettledFrequency && frequency != pcm.Frequency();
-        if (isFirstRealAudio) pcm = Pcm(frequency);
-        hasSettledFrequency = isRealAudio;
-
+        if (pcm.FrameCount() == 0) pcm = Pcm(frequency);
         pcm.Append(frequency == pcm.Frequency() ? frames : Resample(frames, frequency));
         if (pcm.Seconds() > longestAudioMinutes * 60) {
             throw std::runtime_error("The audio is longer than " + std::to_string(longestAudioMinutes) + " minutes");
@@ -97,10 +120,9 @@ private:
 
     std::unique_ptr<mpg123_handle, decltype(&mpg123_delete)> handle{mpg123_new(nullptr, nullptr), mpg123_delete};
     Pcm pcm;
-    std::int64_t endOfLastFrame = 0;
-    int framesInARow = 0;
-    bool isRealAudio = false;
-    bool hasSettledFrequency = false;
+    FrameRun run;
+    // The sound of a run that is still too short to be trusted.
+    std::vector<PcmFrame> heldBack;
     std::vector<PcmFrame> resampled;
     double resamplePosition = 0;
 };

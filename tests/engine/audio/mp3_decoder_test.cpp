@@ -26,6 +26,12 @@ Bytes Noise(std::size_t size, unsigned seed) {
     return noise;
 }
 
+// A few frames of the oldest layer, as the quiet passages of a WAV file hold them by chance.
+Bytes ChanceFrames() {
+    const Bytes frame = Bytes{0xff, 0xff, 0x10, 0} + Bytes(28);
+    return Bytes(1000) + frame + frame + frame + frame + frame + Bytes(1000);
+}
+
 double Hertz(const Pcm& sound, double from, double to) {
     int rises = 0;
     for (auto i = std::llround(from * sound.Frequency()); i < std::llround(to * sound.Frequency()); ++i) {
@@ -51,6 +57,8 @@ TEST(Mp3Decoder, KeepsLengthAndPitchOfUntidyFiles) {
     const Bytes tag = Bytes{'I', 'D', '3', 3, 0, 0, 0, 8, 0, 0} + Noise(8 << 14, 1);
     const std::pair<const char*, Bytes> files[] = {{"no header", song + song},
                                                    {"a large tag", tag + song + song},
+                                                   {"a picture after it", song + song + Noise(300'000, 5)},
+                                                   {"junk within it", song + Noise(300'000, 6) + song},
                                                    {"a gap", song + Bytes(100'000) + song},
                                                    {"a change of rate", song + otherRate},
                                                    {"a header that declares too little", withHeader + song}};
@@ -63,7 +71,8 @@ TEST(Mp3Decoder, KeepsLengthAndPitchOfUntidyFiles) {
 
 TEST(Mp3Decoder, RefusesWhatIsNotAudio) {
     const Bytes endlessTag{'I', 'D', '3', 3, 0, 0, 0x7f, 0x7f, 0x7f, 0x7f, 1, 2, 3};
-    for (const Bytes& file : {Bytes(), Bytes(5000), Bytes(5000, 0xff), endlessTag, Noise(2'000'000, 2)}) {
+    for (const Bytes& file :
+         {Bytes(), Bytes(5000), Bytes(5000, 0xff), endlessTag, Noise(2'000'000, 2), ChanceFrames()}) {
         EXPECT_THROW(DecodeMp3(file), std::runtime_error) << file.size() << " bytes";
     }
 
