@@ -47,16 +47,18 @@ TEST_F(SongTools, NotesPrintsTheTimesOfPlainAndContentFiles) {
 
 TEST_F(SongTools, ChartWritesAFileThatNotesReads) {
     Put("song.mp3", EncodeMp3(MakePluckedSong(EvenTimes(3.2, 0.2, 51), 22050)));
+    std::filesystem::create_symlink("linked.mid", folder.Path() / "song.mid");
     EXPECT_THAT(Run("chart song.mp3 song.mid"), FieldsAre(0, "51 notes\n", ""));
-    EXPECT_EQ(Split(Trim(Run("notes song.mid").output), '\n').size(), 51u);
+    EXPECT_EQ(Split(Trim(Run("notes linked.mid").output), '\n').size(), 51u);
     EXPECT_EQ(Run("chart song.mp3 missing/song.mid").status, 1);
 }
 
 TEST_F(SongTools, BadInputGivesOneLineAndStatusOne) {
     Put("junk", AsBytes("neither music nor notes"));
+    Put("empty", {});
     Put("junk.bin", Bytes(32));
     Put("quiet.mp3", EncodeMp3(MakeTone(2, 440, 0)));
-    for (const char* command : {"notes", "notes missing", "notes junk", "notes junk.bin", "chart junk",
+    for (const char* command : {"notes", "notes missing", "notes empty", "notes junk", "notes junk.bin", "chart junk",
                                 "chart missing out.mid", "chart junk out.mid", "chart quiet.mp3 out.mid"}) {
         EXPECT_THAT(Run(command), FieldsAre(1, "", MatchesRegex("(notes|chart): [^\n]+\n"))) << command;
     }

@@ -1,4 +1,6 @@
 // Makes a note file from an MP3, as the track editor does for the player's own songs.
+#include <fstream>
+
 #include <fmt/core.h>
 
 #include "songs/midi_creator.h"
@@ -15,6 +17,13 @@ AudioClipPtr LoadClip(HeadlessHost& host, const std::filesystem::path& path) {
     if (!clip->Error().empty()) throw std::runtime_error(fmt::format("{}: {}", path.string(), clip->Error()));
     clip->SetName("chart");
     return clip;
+}
+
+// Written in place, since renaming a draft over it would replace a link, a pipe or a device.
+void WriteOutput(const std::filesystem::path& path, ByteView content) {
+    std::ofstream file(path, std::ios::binary);
+    file << AsText(content) << std::flush;
+    if (!file) throw std::runtime_error("Cannot write " + path.string());
 }
 
 void Chart(const std::filesystem::path& audio, const std::filesystem::path& output) {
@@ -36,7 +45,7 @@ void Chart(const std::filesystem::path& audio, const std::filesystem::path& outp
             fmt::format("{}: {} notes found, and a song needs more than {}", audio.string(), noteCount, tooFewNotes));
     }
     if (outcome != FileStatus::Success) throw std::runtime_error(host.errors.at(0));
-    ReplaceFile(output, ReadFile(made));
+    WriteOutput(output, ReadFile(made));
     fmt::print("{} notes\n", noteCount);
 }
 

@@ -8,14 +8,15 @@ namespace {
 
 // As the game does, this reads a ".bin" file as a content file at the difficulty Easy.
 std::vector<NoteData> LoadNotes(const std::filesystem::path& path) {
-    const Bytes content = ReadFile(path);
     const int midiType = path.extension() == ".bin" ? MidiHelper::MidiType::Easy : MidiHelper::MidiType::Default;
 
     HeadlessHost host;
     host.Launch([] { SceneObject::Create("MidiHelper").Add<MidiHelper>(); });
-    MidiHelper::GetNotesFromBytes({}, content, midiType);
+    const TaskHandle load = MidiHelper::instance()->StartTask(MidiHelper::DoLoadMidiOffline({}, path, midiType));
+    host.RunUntil([&] { return !load.IsRunning(); });
     if (MidiHelper::NoteDatas().empty()) {
-        throw std::runtime_error(fmt::format("No playable notes in {}: {}", path.string(), host.errors.at(0)));
+        const std::string reason = host.errors.empty() ? "the file is empty" : host.errors.front();
+        throw std::runtime_error(fmt::format("No playable notes in {}: {}", path.string(), reason));
     }
     return MidiHelper::NoteDatas();
 }
@@ -26,6 +27,7 @@ int main(int count, char** arguments) {
     try {
         if (count != 2) throw std::runtime_error("Usage: notes FILE (a MIDI file, or a content file ending in .bin)");
         for (const NoteData& note : LoadNotes(arguments[1])) fmt::print("{:.4f}\n", note.atTime);
+        if (std::fflush(stdout) != 0) throw std::runtime_error("Cannot write the times");
         return 0;
     } catch (const std::exception& failure) {
         fmt::print(stderr, "notes: {}\n", failure.what());
