@@ -132,6 +132,37 @@ TEST_F(SnappingList, TheWheelMovesACardANotchAndStopsAtTheEnds) {
     EXPECT_THAT(changes, ElementsAre(4, 0));
 }
 
+TEST_F(SnappingList, TheWheelDoesNotCostAScrollItsCallback) {
+    Fill(300);
+    list->ScrollTo(5, true, 0, true, Note("done"));
+    host.Step(10);
+    View().Wheel(-1);
+    ExpectToSettleOn(5);
+    EXPECT_THAT(notes, ElementsAre("done"));
+}
+
+TEST_F(SnappingList, AllocatesNothingWhileItIsDraggedOrGlidesToACard) {
+    Fill(300);
+    const auto dragFor = [this](int frames, float from) {
+        for (int frame = 1; frame <= frames; ++frame) {
+            host.PointerMove({0, from + 15.0f * frame});
+            host.Step();
+        }
+    };
+    // The first stretch of each motion lets the engine's lists grow to their size.
+    JumpTo(150);
+    host.PointerDown({0, -450});
+    dragFor(30, -450);
+    EXPECT_EQ(CountAllocations([&] { dragFor(30, 0); }), 0);
+    EXPECT_NEAR(content->AnchoredPosition().y, 150.5 * pitch + 900, 0.1);
+    host.PointerUp({0, 450});
+    host.Run(3);
+
+    list->ScrollTo(10);
+    EXPECT_EQ(CountAllocations([&] { host.Step(60); }), 0);
+    ExpectToSettleOn(10);
+}
+
 TEST_F(SnappingList, ReturnsFromBothEnds) {
     Fill(300);
     for (const float pull : {30.0f, 400.0f}) {

@@ -175,7 +175,7 @@ void UIScrollSnap::OnEndDrag(const PointerEvent&) {
 }
 
 void UIScrollSnap::OnWheel(const PointerEvent& event) {
-    if (isDragging || items.empty()) return;
+    if (isDragging || items.empty() || (isChanging && !IsDraggingAllowed())) return;
     // A touchpad sends fractions of a notch.
     wheelNotches += (IsVertical() ? 0 : event.wheel.x) - event.wheel.y;
     const int steps = static_cast<int>(wheelNotches);
@@ -187,6 +187,10 @@ void UIScrollSnap::OnWheel(const PointerEvent& event) {
 
 void UIScrollSnap::AllowDragging(bool allowed) {
     (IsVertical() ? scrollRect->vertical : scrollRect->horizontal) = allowed;
+}
+
+bool UIScrollSnap::IsDraggingAllowed() const {
+    return IsVertical() ? scrollRect->vertical : scrollRect->horizontal;
 }
 
 float UIScrollSnap::ContentPosition() const {

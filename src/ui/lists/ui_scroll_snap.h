@@ -27,7 +27,7 @@ public:
 
     void OnBeginDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
-    // Moves one item a notch.
+    // Moves one item a notch, except during a scroll that has switched scrolling off.
     void OnWheel(const PointerEvent& event) override;
 
     // The one on its own object unless set.
@@ -78,6 +78,9 @@ protected:
     enum class Axis { Horizontal, Vertical };
     enum class Overrun { None, BeforeFirst, AfterLast };
 
+    // How many items show to either side of the centre when no markers say otherwise.
+    static constexpr float itemsInHalfBand = 3;
+
     explicit UIScrollSnap(Axis axis) : axis(static_cast<int>(axis)) {}
 
     void OnCreate() override;
@@ -110,6 +113,7 @@ private:
     Tween MoveContentTo(int index, float extraTime);
     void CancelScroll();
     void AllowDragging(bool allowed);
+    bool IsDraggingAllowed() const;
 
     int axis;
     bool isDragging = false;

@@ -8,7 +8,6 @@
 namespace {
 
 constexpr float pageTurnExtraSeconds = 0.25f;
-constexpr float itemsInHalfBand = 3;
 
 }  // namespace
 

@@ -6,7 +6,6 @@ namespace {
 
 // Times `deltaToSnap`: how far the list may pass an end before it returns.
 constexpr float endSlack = 50;
-constexpr float itemsInHalfBand = 3;
 
 }  // namespace
 
