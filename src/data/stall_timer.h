@@ -1,4 +1,4 @@
-// A time-out that counts seconds without progress, so that a slow transfer may take as long as it needs.
+// A time-out that counts seconds without progress, so that slow work may take as long as it needs.
 #pragma once
 
 #include <optional>
@@ -9,7 +9,7 @@ class StallTimer {
 public:
     explicit StallTimer(float timeOut) : timeOut(timeOut) {}
 
-    // Once a frame, with any measure that changes while the transfer moves.
+    // Once a frame, with any measure that changes while the work moves.
     bool HasStalled(double progress) {
         idleSeconds = progress != lastProgress ? 0 : idleSeconds + Time::Delta();
         lastProgress = progress;
@@ -21,6 +21,6 @@ public:
 private:
     float timeOut;
     float idleSeconds = 0;
-    // None at first: the length of the frame in which the transfer starts had passed before it.
+    // None at first: the length of the frame in which the work starts had passed before it.
     std::optional<double> lastProgress;
 };

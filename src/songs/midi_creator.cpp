@@ -3,10 +3,10 @@
 #include <fmt/core.h>
 
 #include "base/number_format.h"
+#include "data/stall_timer.h"
 #include "engine/controls/slider.h"
 #include "engine/controls/text.h"
 #include "engine/controls/toggle.h"
-#include "engine/frame_time.h"
 #include "engine/scene/scene_object.h"
 #include "songs/import/audio_analyzer.h"
 
@@ -123,20 +123,16 @@ Task MidiCreator::Analyze(AudioClipPtr clip, std::vector<NoteData>* notes) {
 
     analysedName = clip->Name();
     analyzer->Analyze(*clip, picker.Request());
-    float lastProgress = 0;
-    float idleSeconds = 0;
+    StallTimer stall(stallSeconds);
     while (!analyzer->IsDone()) {
         const float progress = analyzer->Progress();
-        idleSeconds = progress == lastProgress ? idleSeconds + Time::Delta() : 0;
-        lastProgress = progress;
-        if (idleSeconds >= stallSeconds) break;
-
+        if (stall.HasStalled(progress)) break;
         OnProcessChanged().Raise(progress);
         Announce(fmt::format("Analyzing... {}%", static_cast<int>(progress * 100)));
         co_await NextFrame;
     }
     // When another song has taken over the analyser meanwhile, its notes must not end up in this song's file.
-    if (idleSeconds >= stallSeconds || analysedName != clip->Name()) {
+    if (!analyzer->IsDone() || analysedName != clip->Name()) {
         Announce(failedStatus);
         co_return;
     }

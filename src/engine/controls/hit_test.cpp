@@ -1,12 +1,11 @@
 #include "engine/controls/hit_test.h"
 
-#include <ranges>
-
 #include "base/shared_state.h"
 #include "engine/controls/graphic.h"
 #include "engine/controls/handler_search.h"
 #include "engine/controls/pointer_handlers.h"
 #include "engine/render/canvas.h"
+#include "engine/render/outline.h"
 #include "engine/screen.h"
 
 namespace HitTest {
@@ -37,8 +36,8 @@ SceneObject* Search(SceneObject& object, Vec2 point) {
     const bool covers = Covers(object, point);
     if (!covers && FindRunning<ClipRect>(object)) return nullptr;
 
-    for (SceneObject& child : object.Children() | std::views::reverse) {
-        if (SceneObject* hit = Search(child, point)) return hit;
+    for (auto child = object.Children().rbegin(); child != object.Children().rend(); ++child) {
+        if (SceneObject* hit = Search(*child, point)) return hit;
     }
     return covers && StopsPointer(object) ? &object : nullptr;
 }
@@ -53,8 +52,8 @@ SceneObject* ObjectAt(Vec2 point) {
     if (!ScreenArea().Contains(point)) return nullptr;
     auto& canvases = Shared<Scratch>().canvases;
     Canvas::ListAll(canvases);
-    for (Canvas* canvas : canvases | std::views::reverse) {
-        if (SceneObject* hit = Search(canvas->Object(), point)) return hit;
+    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
+        if (SceneObject* hit = Search((*canvas)->Object(), point)) return hit;
     }
     return nullptr;
 }
@@ -64,9 +63,7 @@ SceneObject* ClickTargetAt(Vec2 point) {
 }
 
 Rect BoundsOnCanvas(const SceneObject& object, Rect area) {
-    const Affine& matrix = object.WorldMatrix();
-    const Vec2 size = glm::abs(matrix.xAxis) * area.size.x + glm::abs(matrix.yAxis) * area.size.y;
-    return Rect::Around(matrix.Point(area.Center()), size);
+    return Outline::Bounds(object.WorldMatrix(), area);
 }
 
 Rect WindowOnto(const SceneObject& object) {

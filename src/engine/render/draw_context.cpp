@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/outline.h"
+
 Color Paint::At(Vec2 point) const {
     const Vec2 line = end - start;
     const float lengthSquared = glm::dot(line, line);
@@ -18,8 +20,7 @@ float DrawContext::PixelsPerUnit() const {
 }
 
 Rect DrawContext::PixelBounds(Rect area) const {
-    const Vec2 size = glm::abs(toPixels.xAxis * area.size.x) + glm::abs(toPixels.yAxis * area.size.y);
-    return Rect::Around(ToPixels(area.Center()), size);
+    return Outline::Bounds(toPixels, area);
 }
 
 bool DrawContext::IsVisible(Rect area) const {

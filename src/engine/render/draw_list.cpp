@@ -2,9 +2,9 @@
 
 namespace {
 
-// Written so that a NaN gives 0.
+// A NaN gives 0. Counting in halves rounds without a call into the library, which every vertex would pay four times.
 std::uint8_t ToByte(float share) {
-    return share > 0 ? static_cast<std::uint8_t>(Clamp01(share) * 255 + 0.5f) : 0;
+    return share > 0 ? (static_cast<int>(Clamp01(share) * (2 * 255)) + 1) / 2 : 0;
 }
 
 }  // namespace

@@ -40,3 +40,8 @@ Rect Outline::Bounds(std::span<const Vec2> points) {
     }
     return {min, max - min};
 }
+
+Rect Outline::Bounds(const Affine& transform, Rect area) {
+    const Vec2 size = glm::abs(transform.xAxis * area.size.x) + glm::abs(transform.yAxis * area.size.y);
+    return Rect::Around(transform.Point(area.Center()), size);
+}

@@ -19,5 +19,7 @@ Vec2 Mitre(Vec2 incoming, Vec2 outgoing);
 // Positive when the corners run anticlockwise with y up.
 float SignedArea(std::span<const Vec2> corners);
 Rect Bounds(std::span<const Vec2> points);
+// The upright box around a rectangle that has been transformed.
+Rect Bounds(const Affine& transform, Rect area);
 
 }  // namespace Outline

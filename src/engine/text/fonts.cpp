@@ -14,13 +14,6 @@ struct FontState {
     GObjectPtr<PangoContext> context;
 };
 
-// The fonts know the two ways of writing Chinese only by their regions.
-const char* AsFontsKnowIt(const std::string& language) {
-    if (language == "zh-Hans") return "zh-cn";
-    if (language == "zh-Hant") return "zh-tw";
-    return language.c_str();
-}
-
 GObjectPtr<PangoContext> NewContext(const std::string& language) {
     GObjectPtr<PangoContext> context(pango_font_map_create_context(pango_cairo_font_map_get_default()));
     cairo_font_options_t* options = cairo_font_options_create();
@@ -29,7 +22,7 @@ GObjectPtr<PangoContext> NewContext(const std::string& language) {
     pango_cairo_context_set_font_options(context.get(), options);
     cairo_font_options_destroy(options);
     pango_context_set_round_glyph_positions(context.get(), FALSE);
-    pango_context_set_language(context.get(), pango_language_from_string(AsFontsKnowIt(language)));
+    pango_context_set_language(context.get(), pango_language_from_string(language.c_str()));
     return context;
 }
 

@@ -6,7 +6,7 @@
 
 namespace Fonts {
 
-// A tag such as "en", "ja-JP", "zh-Hant" or "zh-tw". Loads its fonts; every text is set again when next used.
+// A tag such as "en", "ja-JP", "zh-cn" or "zh-tw". Loads its fonts; every text is set again when next used.
 void SetLanguage(std::string_view tag);
 const std::string& Language();
 

@@ -32,8 +32,7 @@ void SetColor(cairo_t* cairo, Color color) {
 }
 
 Color FromRgba(std::uint32_t rgba) {
-    const auto channel = [&](int shift) { return static_cast<float>(rgba >> shift & 0xFF) / 255; };
-    return {channel(24), channel(16), channel(8), channel(0)};
+    return Color::Rgb(rgba >> 8, static_cast<float>(rgba & 0xFF) / 255);
 }
 
 // In reference pixels, y down.

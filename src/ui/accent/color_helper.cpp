@@ -1,13 +1,13 @@
 #include "ui/accent/color_helper.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include <fmt/core.h>
 
 #include "base/console.h"
 #include "engine/controls/image.h"
 #include "engine/controls/text.h"
+#include "engine/render/draw_list.h"
 
 namespace {
 
@@ -44,10 +44,6 @@ void Register(std::vector<ColorData>& elements, ColorData element) {
         return known.image == element.image && known.text == element.text;
     };
     if (std::ranges::none_of(elements, isSame)) PaintElement(elements.emplace_back(std::move(element)));
-}
-
-int ToByte(float channel) {
-    return static_cast<int>(std::lround(Clamp01(channel) * opaque));
 }
 
 std::string Tagged(const std::string& text, Color color, int alpha) {
@@ -110,6 +106,6 @@ std::string ColorHelper::ColorToString(const std::string& str, Color color) {
 }
 
 std::string ColorHelper::RGBConverter(Color color, int alpha) {
-    return fmt::format("{:02X}{:02X}{:02X}{:02X}", ToByte(color.r), ToByte(color.g), ToByte(color.b),
-                       std::clamp(alpha, 0, opaque));
+    const Pixel bytes = ToPixel(color.WithAlpha(1));
+    return fmt::format("{:02X}{:02X}{:02X}{:02X}", bytes.r, bytes.g, bytes.b, std::clamp(alpha, 0, opaque));
 }

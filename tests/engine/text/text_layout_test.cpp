@@ -90,9 +90,9 @@ TEST_F(TextLayoutTest, TheLanguageChoosesTheShapesOfSharedCharacters) {
         Fonts::SetLanguage(tag);
         return PictureOf("直骨。");
     };
-    EXPECT_NE(inLanguage("ja-JP"), inLanguage("zh-Hans"));
-    EXPECT_NE(inLanguage("ja-JP"), inLanguage("zh-Hant"));
-    EXPECT_NE(inLanguage("zh-Hans"), inLanguage("zh-Hant"));
+    EXPECT_NE(inLanguage("ja-JP"), inLanguage("zh-cn"));
+    EXPECT_NE(inLanguage("ja-JP"), inLanguage("zh-tw"));
+    EXPECT_NE(inLanguage("zh-cn"), inLanguage("zh-tw"));
     EXPECT_EQ(inLanguage("ja-JP"), inLanguage("ja"));
 }
 
