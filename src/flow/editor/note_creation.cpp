@@ -13,7 +13,7 @@ namespace {
 constexpr int tooFewNotes = 50;
 constexpr const char* offlineMessage = "Please connect to the internet...";
 
-struct Creation {
+struct Outcome {
     bool isDone = false;
     FileStatus status = FileStatus::Fail;
     std::string path;
@@ -45,7 +45,7 @@ void UIStageEdit::CreateMidiClick() {
 void UIStageEdit::CreatMidi(PathAnswer onDone, const std::string& fileName) {
     UIStageEdit* editor = instance();
     if (!editor || !editor->IsRunning() || !editor->audioFile) return Call(onDone, "");
-    editor->StartTask(editor->DoCreatMidi(std::move(onDone), fileName));
+    editor->creation = editor->StartTask(editor->DoCreatMidi(std::move(onDone), fileName));
 }
 
 Task UIStageEdit::DoCreatMidi(PathAnswer onDone, std::string fileName) {
@@ -69,18 +69,18 @@ Task UIStageEdit::DoCreatMidi(PathAnswer onDone, std::string fileName) {
 
     // The note file is named after the clip. The analysis may outlast this task, which ends when the panel closes.
     clip->SetName(stem);
-    const auto creation = std::make_shared<Creation>();
-    const auto keep = [creation](const std::string& path, FileStatus status) { *creation = {true, status, path}; };
+    const auto outcome = std::make_shared<Outcome>();
+    const auto keep = [outcome](const std::string& path, FileStatus status) { *outcome = {true, status, path}; };
     MidiCreator::CreatMidiFile(keep, clip, tooFewNotes);
-    while (!creation->isDone) co_await NextFrame;
+    while (!outcome->isDone) co_await NextFrame;
 
-    if (creation->status != FileStatus::Success) {
-        FailCreation("Creat midi ERROR!!!\n" + Explanation(creation->status), onDone);
+    if (outcome->status != FileStatus::Success) {
+        FailCreation("Creat midi ERROR!!!\n" + Explanation(outcome->status), onDone);
         co_return;
     }
     EndWork();
     SetStatusInfo(fileName + " is created!");
-    Call(onDone, creation->path);
+    Call(onDone, outcome->path);
 }
 
 void UIStageEdit::FailCreation(const std::string& status, const PathAnswer& onDone) {

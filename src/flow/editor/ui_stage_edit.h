@@ -30,6 +30,7 @@ public:
 
     void SetStatusInfo(const std::string& text);
     bool IsNewSong() const { return editedId.empty(); }
+    bool IsCreatingNotes() const { return creation.IsRunning(); }
 
     Ref<InputField> mp3Url;
     Ref<InputField> midUrl;
@@ -99,4 +100,5 @@ private:
     // The note file that was last made here, which fits no other audio.
     std::string createdNotes;
     bool isWorking = false;
+    TaskHandle creation;
 };
