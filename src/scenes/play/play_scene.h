@@ -6,7 +6,7 @@ class PlayerController;
 class SceneObject;
 
 struct PlayScene {
-    // The player object's parent. It is built active.
+    // The player object's parent. It is built inactive.
     SceneObject& gameContent;
     // Taps count while it is active. It is built active.
     SceneObject& touchPanel;

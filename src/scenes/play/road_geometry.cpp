@@ -76,10 +76,10 @@ SceneObject& BuildCap(SceneObject& frame, bool isTop) {
 
 }  // namespace
 
-Outline CornerOutline(MapType from, MapType to, float margin) {
+Outline CornerOutline(MapType from, MapType to, float margin, float inset) {
     const Vec2 in = PlayerState::GetVelocity(from);
     const Vec2 out = PlayerState::GetVelocity(to);
-    const float half = width / 2 + margin;
+    const float half = width / 2 + margin - inset;
     const float reach = tileReach + margin;
 
     // From the middle of each leg to its edge on the outside of the bend.
@@ -97,9 +97,9 @@ Outline CornerOutline(MapType from, MapType to, float margin) {
     return outline;
 }
 
-Outline CapOutline(bool isTop, float margin) {
-    const float wide = width / 2 + margin;
-    const float narrow = narrowWidth / 2 + margin;
+Outline CapOutline(bool isTop, float margin, float inset) {
+    const float wide = width / 2 + margin - inset;
+    const float narrow = narrowWidth / 2 + margin - inset;
     const float inwards = isTop ? -1.0f : 1.0f;
     const float wideY = -margin * inwards;
     const float narrowY = (capLength + margin) * inwards;

@@ -29,10 +29,11 @@ constexpr float grace = 0.05f;
 
 using Outline = std::vector<Vec2>;
 
+// A margin grows an outline all round; an inset only moves its two sides inwards.
 // Around the turn point: two legs cut off square, with a round outside and a sharp inside.
-Outline CornerOutline(MapType from, MapType to, float margin = 0);
+Outline CornerOutline(MapType from, MapType to, float margin = 0, float inset = 0);
 // From the full width at y = 0 to the narrow one at `capLength`, or at minus `capLength` for the top cap.
-Outline CapOutline(bool isTop, float margin = 0);
+Outline CapOutline(bool isTop, float margin = 0, float inset = 0);
 
 // These give a template's object its component, its children, its colliders, and SpriteRenderers that cover the road
 // exactly. The markers, labels, sorting orders and shadows are left to the caller, who may add children to any variant

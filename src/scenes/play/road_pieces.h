@@ -1,0 +1,13 @@
+// Dresses the road's bare pieces with their paint, markers and labels.
+#pragma once
+
+class SceneObject;
+struct RoadLook;
+
+namespace RoadPieces {
+
+void BuildTile(SceneObject& object, const RoadLook& look);
+void BuildNarrowFrame(SceneObject& object, const RoadLook& look);
+void BuildJumpEdge(SceneObject& object, const RoadLook& look);
+
+}  // namespace RoadPieces
