@@ -1,0 +1,95 @@
+#include "scenes/main_scene.h"
+
+#include <ranges>
+
+#include "engine/render/canvas.h"
+#include "flow/game_ui_manager.h"
+#include "flow/popups/popup_game_over.h"
+#include "gameplay/feedback/bg_color_helper.h"
+#include "scenes/game_services.h"
+#include "scenes/kit/panels.h"
+#include "scenes/menus/loading_card.h"
+#include "scenes/menus/menu_bars.h"
+#include "scenes/menus/play_controls.h"
+#include "scenes/menus/song_list.h"
+#include "scenes/menus/splash.h"
+#include "scenes/play/play_scene.h"
+#include "scenes/popups/game_over.h"
+#include "scenes/popups/message_box.h"
+#include "scenes/popups/toast.h"
+#include "scenes/settings/diagnostics.h"
+#include "scenes/settings/settings_screen.h"
+#include "ui/root/ui_manager.h"
+
+namespace {
+
+// The back key closes the first registered popup that is up, so they are registered from front to back.
+class PopupOrder : public Component {
+    void OnStart() override {
+        for (SceneObject& child : Object().Children() | std::views::reverse) {
+            auto* panel = child.Get<UIAnimation>();
+            if (panel && panel->navigation == PanelRole::Popup) UIManager::listPopup().Add(*panel);
+        }
+    }
+};
+
+SceneObject& BuildUiRoot() {
+    SceneObject& canvas = SceneObject::Create("Canvas");
+    canvas.Add<Canvas>().FitToScreen();
+    SceneObject& ui = Box(canvas, "UI");
+    auto& root = ui.Add<UIManager>();
+    root.defaultSoundName = "sfx_click";
+    OnAnyClick().Subscribe(root, [](Selectable&) { UIManager::SoundEfx(""); });
+    ui.Add<PopupOrder>();
+    return ui;
+}
+
+PlayerController& BuildPlayScreen(SceneObject& ui, GameUIManager& manager) {
+    manager.gamePlayCanvas = FadingPanel(ui, "PlayScreen", PanelRole::Navigation);
+    const PlayScene play = BuildPlayScene(manager.gamePlayCanvas->Object());
+    manager.gameContent = play.gameContent;
+    manager.touchPanel = play.touchPanel;
+    play.gameContent.SetActive(false);
+    play.touchPanel.SetActive(false);
+    BuildPlayControls(ui, manager, play.player);
+    return play.player;
+}
+
+void KeepMenusWithTheList(GameUIManager& manager) {
+    manager.stagesCanvas->onStart.Subscribe([&manager] {
+        manager.menuTop->Show();
+        manager.menuBottom->Show();
+        BGColorHelper::ResetColor(Theme::showSeconds);
+    });
+    const auto hideMenus = [&manager] {
+        if (manager.stagesCanvas->state != UIAnimation::State::IsHide) return;
+        manager.menuTop->Hide();
+        manager.menuBottom->Hide();
+    };
+    manager.stagesCanvas->onHideCompleted.Subscribe(hideMenus);
+    // The result borrows the top menu.
+    manager.popupGameOver->Object().Get<UIAnimation>()->onHideCompleted.Subscribe(hideMenus);
+}
+
+}  // namespace
+
+void BuildMainScene() {
+    const GameServices services = AddGameServices();
+    SceneObject& ui = BuildUiRoot();
+    auto& manager = SceneObject::Create("GameUIManager").Add<GameUIManager>();
+    manager.audioClipDefault = AudioClip::FromResource("music/menu");
+
+    PlayerController& player = BuildPlayScreen(ui, manager);
+    manager.stagesCanvas = BuildSongList(ui);
+    const BottomMenu bottomMenu = BuildBottomMenu(ui, manager);
+    manager.popupGameOver = BuildGameOver(ui, services.game);
+    BuildTopMenu(ui, manager, services.lives);
+    manager.loadStageCanvas = BuildLoadingCard(ui);
+    BuildSettings(ui, manager, services);
+    BuildDiagnostics(ui, manager, services, player);
+    manager.popupMesBox = BuildMessageBox(ui);
+    manager.splashCanvas = BuildSplashPanel(ui);
+    BuildToast(ui);
+
+    KeepMenusWithTheList(manager);
+}

@@ -1,0 +1,50 @@
+#include "scenes/menus/play_controls.h"
+
+#include "flow/game_ui_manager.h"
+#include "gameplay/player/player_controller.h"
+#include "scenes/kit/behaviours.h"
+#include "scenes/kit/panels.h"
+
+namespace {
+
+Place Corner() {
+    return TopLeft({44, Theme::topBarHeight / 2}, Vec2(Theme::touchSize));
+}
+
+void BuildReadyView(SceneObject& screen, GameUIManager& manager, const PlayerController& player) {
+    SceneObject& view = Box(screen, "ReadyView");
+    Appear(view);
+    ShowWhile(view, [&manager, &player] { return manager.touchPanel->IsActive() && player.isCanTouch && !player.isStart; });
+    RoundButton(view, "LeaveButton", Corner(), Icon::Back, [&manager] { manager.BackFromGamePlay(); }, Emphasis::Bare);
+
+    SceneObject& hint = Row(view, "StartHint", {.place = Bottom(120, {0, 56}), .spacing = 10, .padding = {22, 26}, .sizesTexts = true});
+    hint.Get<LinearLayoutGroup>()->maxWidth = Theme::contentWidth;
+    Floating(Disc(hint, "Pill", Fill(), Theme::shade).Object());
+    Glyph(hint, Icon::Tap, Sized(0), 26, Theme::amber);
+    LocalizedLabel(hint, "TapToStart", Sized(0), Theme::action);
+}
+
+SceneObject& BuildPausedView(SceneObject& menu, GameUIManager& manager) {
+    SceneObject& view = Box(menu, "PausedView");
+    view.SetActive(false);
+    Appear(view);
+    Scrim(view);
+    manager.textResume = LocalizedLabel(view, "Paused", Center({0, 170}, {Theme::contentWidth, 60}), Theme::display);
+    Glow(view, Sized(320), Theme::coral.WithAlpha(0.4f));
+    RoundButton(view, "ResumeButton", Sized(148), Icon::Play, [&manager] { manager.GameResume(); }, Emphasis::Accent);
+    PillButton(view, "LeavePausedButton", Center({0, -180}, {280, Theme::buttonHeight}), "BackToSongs",
+               [&manager] { manager.BackFromGamePlay(); });
+    return view;
+}
+
+}  // namespace
+
+void BuildPlayControls(SceneObject& ui, GameUIManager& manager, const PlayerController& player) {
+    BuildReadyView(manager.gamePlayCanvas->Object(), manager, player);
+
+    manager.menuInGame = FadingPanel(ui, "InGameMenu", PanelRole::Menu);
+    SceneObject& menu = manager.menuInGame->Object();
+    manager.pauseGroup =
+        RoundButton(menu, "PauseButton", Corner(), Icon::Pause, [&manager] { manager.GamePause(); }, Emphasis::Bare).Object();
+    manager.resumeGroup = BuildPausedView(menu, manager);
+}

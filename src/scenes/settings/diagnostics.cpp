@@ -1,0 +1,113 @@
+#include "scenes/settings/diagnostics.h"
+
+#include "data/debug_mode.h"
+#include "engine/render/canvas.h"
+#include "flow/game_ui_manager.h"
+#include "gameplay/player/player_controller.h"
+#include "scenes/game_services.h"
+#include "scenes/settings/setting_rows.h"
+#include "services/ads/ads_manager.h"
+#include "songs/midi_creator.h"
+
+namespace {
+
+constexpr float logHeight = 280;
+
+RowTitle Plain(const char* icon, std::string caption) {
+    return {icon, std::move(caption), false};
+}
+
+void OnChange(Toggle& toggle, std::function<void(const Toggle&)> action) {
+    toggle.onValueChanged.Subscribe([&toggle, action = std::move(action)](bool) { action(toggle); });
+}
+
+// It lets the pointer through, so that the game can be played under it.
+void BuildLog(SceneObject& ui, DebugMode& debug) {
+    SceneObject& holder = Box(ui, "LogOverlay", BottomBar(logHeight));
+    debug.debugGroup.emplace_back(holder);
+    debug.textLogPanel = Shape(holder, "LogPanel", Fill(), Theme::scrim.WithAlpha(0.92f)).Object();
+    debug.textLogPanel->Add<ClipRect>();
+    const Place fromTheTop{
+        .anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .position = {0, -12}, .sizeDelta = {-32, 0}};
+    debug.textLog = Label(*debug.textLogPanel, "Log", fromTheTop, Theme::detail.At(13).Left().Wrapped());
+    debug.textLog->style.verticalAlign = VerticalAlign::Top;
+    debug.textLog->style.richText = false;
+}
+
+void BuildLogSection(SceneObject& list, DebugMode& debug) {
+    SceneObject& section = Section(list, "LogTools");
+    OnChange(SwitchRow(section, "LogSwitch", Plain(Icon::List, "Show the log")),
+             [&debug](const Toggle& toggle) { debug.ToggleShow(&toggle); });
+    ActionRow(section, "SendLogButton", Plain(Icon::Mail, "Send the log"), [&debug] { debug.SendLog(); });
+}
+
+void BuildPlaySection(SceneObject& list, GameUIManager& manager, PlayerController& player) {
+    SceneObject& section = Section(list, "PlayTools");
+    OnChange(SwitchRow(section, "AutoPlaySwitch", Plain(Icon::Play, "Auto play"), player.isAutoPlay),
+             [&player](const Toggle& toggle) { player.CheckAutoPlay(toggle); });
+    OnChange(SwitchRow(section, "PraiseSwitch", Plain(Icon::ThumbUp, "Praise"), player.isShowToastPerfect),
+             [&player](const Toggle& toggle) { player.ToggleOnToastPerfect(toggle); });
+    OnChange(SwitchRow(section, "UnlockAllSwitch", Plain(Icon::Unlock, "Open every song")), GameUIManager::UnlockAllTracks);
+    manager.buttonAB = ActionRow(section, "TestGroupButton", Plain(Icon::Flag, "Test group"), {});
+    manager.buttonABContent = ValueOf(*manager.buttonAB);
+}
+
+void BuildContentSection(SceneObject& list, UIAnimation& panel, GameUIManager& manager) {
+    SceneObject& section = Section(list, "ContentTools");
+    ActionRow(section, "EditCurrentSongButton", Plain(Icon::Edit, "Edit the current song"), [&panel, &manager] {
+        panel.Hide();
+        manager.popupSettings->Hide([&manager] { manager.EditStage(false); });
+    });
+    ActionRow(section, "DownloadAllButton", Plain(Icon::Download, "Download every song"),
+              [&manager] { manager.DownLoadAllContent(); });
+    ActionRow(section, "DownloadMirrorsButton", Plain(Icon::Copy, "Download from the mirrors"),
+              [&manager] { manager.DownLoadAllContentBackup(); });
+    ActionRow(section, "SurveyButton", Plain(Icon::Equalizer, "Survey the difficulty"),
+              [&manager] { manager.AnalysicAllContent(); });
+}
+
+void BuildAdvertSection(SceneObject& list, AdsManager& ads) {
+    SceneObject& section = Section(list, "AdvertTools");
+    ads.debugToggle = SwitchRow(section, "AdvertDebugSwitch", Plain(Icon::Bug, "Debug the adverts"));
+    ActionRow(section, "TestInterstitialButton", Plain(Icon::Video, "Show an interstitial"), AdsManager::TestInterstitial);
+    ActionRow(section, "TestRewardedButton", Plain(Icon::Gift, "Show a rewarded video"), AdsManager::TestRewared);
+}
+
+void BuildNoteTuningSection(SceneObject& list, MidiCreator& creator) {
+    SceneObject& section = Section(list, "NoteTuning");
+    creator.togglecontrolPanel = SwitchRow(section, "NoteTuningSwitch", Plain(Icon::Tune, "Tune the note maker"));
+    SceneObject& panel = Column(section, "NoteTuningPanel", {});
+    creator.controlPanel = panel;
+    creator.toggleBeat = SwitchRow(panel, "BeatSwitch", Plain(Icon::Music, "Notes on beats"));
+    creator.toggleOnset = SwitchRow(panel, "OnsetSwitch", Plain(Icon::Music, "Notes on onsets"));
+    const SliderRow onset = RangeRow(panel, "OnsetSlider", Plain(Icon::Bolt, "Weakest onset"));
+    creator.sliderOnset = onset.slider;
+    creator.labelOnset = onset.value;
+    creator.toggleChroma = SwitchRow(panel, "ChromaSwitch", Plain(Icon::Music, "Notes on pitches"));
+    const SliderRow chroma = RangeRow(panel, "ChromaSlider", Plain(Icon::Timer, "Shortest pitch"));
+    creator.sliderChroma = chroma.slider;
+    creator.labelChroma = chroma.value;
+    creator.status = Label(PlainRow(panel, "StatusRow"), "Status", Fill(), Theme::detail.Wrapped(), "No song analysed yet");
+}
+
+}  // namespace
+
+void BuildDiagnostics(SceneObject& ui, GameUIManager& manager, const GameServices& services, PlayerController& player) {
+    const ListScreen screen = BuildListScreen(ui, "Diagnostics");
+    screen.list.GetOrAdd<VerticalLayoutGroup>().padding.bottom = logHeight + Theme::gap;
+    BuildLogSection(screen.list, services.debug);
+    BuildPlaySection(screen.list, manager, player);
+    BuildContentSection(screen.list, screen.panel, manager);
+    BuildAdvertSection(screen.list, services.ads);
+    BuildNoteTuningSection(screen.list, services.midiCreator);
+    BuildLog(ui, services.debug);
+
+    Button& entrance = RoundButton(manager.popupSettings->Object(), "DiagnosticsButton",
+                                   TopRight({44, Theme::topBarHeight / 2}, Vec2(Theme::touchSize)), Icon::Bug,
+                                   [&panel = screen.panel] { panel.Show(); }, Emphasis::Bare);
+    services.debug.debugGroup.emplace_back(entrance.Object());
+    services.debug.debugIcon = CaptionOf(entrance);
+    services.debug.errorColor = Theme::coral;
+    services.debug.debugToggle->onValueChanged.Subscribe(
+        [&creator = services.midiCreator](bool isOn) { creator.DebugModeChanged(isOn); });
+}
