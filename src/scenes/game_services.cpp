@@ -51,7 +51,7 @@ AdsManager& AddAdverts() {
     // Start-up does it, once the player's record is there.
     ads.initAtStart = false;
     auto& network = ads.Object().Add<IronHelper>();
-    network.appIdANDROID = Settings::Text("adverts.appId");
+    network.appIdANDROID = Settings::Text("adverts.appKey");
     network.interIdANDROID = Settings::Text("adverts.interstitialId");
     network.rewardIdANDROID = Settings::Text("adverts.rewardedId");
     ads.Object().Add<AdmobHelper>();
@@ -78,9 +78,8 @@ void AddReminders() {
 GameHelper& AddStoreTies() {
     auto& game = Service<GameHelper>("GameHelper");
     game.storeHost = Settings::Text("store.host");
-    game.androidRatingURI = Settings::Text("store.ratingUri");
+    game.androidRatingURI = Settings::Text("store.ratingAddress");
     game.androidAppId = Settings::Text("store.appId");
-    game.androidAppUrl = Settings::Text("store.appUrl");
     game.email = Settings::Text("support.email");
     game.emailCC = Settings::Text("support.emailCopy");
     return game;

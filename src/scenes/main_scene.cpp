@@ -6,7 +6,11 @@
 #include "flow/game_ui_manager.h"
 #include "flow/popups/popup_game_over.h"
 #include "gameplay/feedback/bg_color_helper.h"
+#include "flow/progress/life_countdown_helper.h"
+#include "scenes/editor/editor_screen.h"
 #include "scenes/game_services.h"
+#include "scenes/gift/gift_scene.h"
+#include "scenes/selection/selection_screens.h"
 #include "scenes/kit/panels.h"
 #include "scenes/menus/loading_card.h"
 #include "scenes/menus/menu_bars.h"
@@ -55,6 +59,13 @@ PlayerController& BuildPlayScreen(SceneObject& ui, GameUIManager& manager) {
     return play.player;
 }
 
+void BuildSelectionScreens(SceneObject& ui, GameUIManager& manager, const BottomMenu& menu) {
+    manager.popupCharacter = BuildAvatarScreen(ui);
+    manager.popupCharacter->notice = menu.avatarNotice;
+    manager.popupMap = BuildThemeScreen(ui);
+    manager.popupMap->notice = menu.themeNotice;
+}
+
 void KeepMenusWithTheList(GameUIManager& manager) {
     manager.stagesCanvas->onStart.Subscribe([&manager] {
         manager.menuTop->Show();
@@ -84,9 +95,12 @@ void BuildMainScene() {
     const BottomMenu bottomMenu = BuildBottomMenu(ui, manager);
     manager.popupGameOver = BuildGameOver(ui, services.game);
     BuildTopMenu(ui, manager, services.lives);
+    BuildSelectionScreens(ui, manager, bottomMenu);
+    BuildTrackEditor(ui, services.midiCreator);
     manager.loadStageCanvas = BuildLoadingCard(ui);
     BuildSettings(ui, manager, services);
     BuildDiagnostics(ui, manager, services, player);
+    BuildGift(bottomMenu.giftSlot, ui, services.lives.lifeText->Object());
     manager.popupMesBox = BuildMessageBox(ui);
     manager.splashCanvas = BuildSplashPanel(ui);
     BuildToast(ui);

@@ -58,6 +58,10 @@ UIAnimation& ScreenPanel(SceneObject& parent, std::string name, PanelRole role) 
 Popup PopupPanel(SceneObject& parent, std::string name) {
     UIAnimation& panel = FadingPanel(parent, std::move(name), PanelRole::Popup);
     Scrim(panel.Object());
+    return {panel, PopupCard(panel)};
+}
+
+SceneObject& PopupCard(UIAnimation& panel) {
     SceneObject& card = Column(panel.Object(), "Card",
                                {.place = Sized(Theme::popupWidth, 0),
                                 .spacing = Theme::gap,
@@ -73,7 +77,7 @@ Popup PopupPanel(SceneObject& parent, std::string name) {
         card.SetLocalScale(0.9f);
         Tweens::Scale(card, 1, Theme::showSeconds).With(Ease::OutBack).Unscaled();
     });
-    return {panel, card};
+    return card;
 }
 
 Button& CloseButton(SceneObject& card, std::string name, Action onClick) {

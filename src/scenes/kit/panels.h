@@ -25,6 +25,8 @@ struct Popup {
 
 // A card over a scrim that blocks all beneath it.
 Popup PopupPanel(SceneObject& parent, std::string name);
+// That card alone, which springs up whenever the panel shows.
+SceneObject& PopupCard(UIAnimation& panel);
 // In the top right corner of a popup's card.
 Button& CloseButton(SceneObject& card, std::string name, Action onClick = {});
 

@@ -21,6 +21,8 @@ inline constexpr Color scrim = Color::Rgb(0x0D071C, 0.78f);
 inline constexpr Color coral = Color::Rgb(0xFF5A7A);
 inline constexpr Color amber = Color::Rgb(0xFFC15E);
 inline constexpr Color unlit = Color::Rgb(0x5B4A80);
+// The toast, which must stand out from every screen and every road.
+inline constexpr Color paper = Color::Rgb(0xFFF7EC);
 inline constexpr Color clear = Color::White(0);
 
 inline constexpr Color ink = Color::White();

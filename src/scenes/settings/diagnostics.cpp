@@ -73,23 +73,6 @@ void BuildAdvertSection(SceneObject& list, AdsManager& ads) {
     ActionRow(section, "TestRewardedButton", Plain(Icon::Gift, "Show a rewarded video"), AdsManager::TestRewared);
 }
 
-void BuildNoteTuningSection(SceneObject& list, MidiCreator& creator) {
-    SceneObject& section = Section(list, "NoteTuning");
-    creator.togglecontrolPanel = SwitchRow(section, "NoteTuningSwitch", Plain(Icon::Tune, "Tune the note maker"));
-    SceneObject& panel = Column(section, "NoteTuningPanel", {});
-    creator.controlPanel = panel;
-    creator.toggleBeat = SwitchRow(panel, "BeatSwitch", Plain(Icon::Music, "Notes on beats"));
-    creator.toggleOnset = SwitchRow(panel, "OnsetSwitch", Plain(Icon::Music, "Notes on onsets"));
-    const SliderRow onset = RangeRow(panel, "OnsetSlider", Plain(Icon::Bolt, "Weakest onset"));
-    creator.sliderOnset = onset.slider;
-    creator.labelOnset = onset.value;
-    creator.toggleChroma = SwitchRow(panel, "ChromaSwitch", Plain(Icon::Music, "Notes on pitches"));
-    const SliderRow chroma = RangeRow(panel, "ChromaSlider", Plain(Icon::Timer, "Shortest pitch"));
-    creator.sliderChroma = chroma.slider;
-    creator.labelChroma = chroma.value;
-    creator.status = Label(PlainRow(panel, "StatusRow"), "Status", Fill(), Theme::detail.Wrapped(), "No song analysed yet");
-}
-
 }  // namespace
 
 void BuildDiagnostics(SceneObject& ui, GameUIManager& manager, const GameServices& services, PlayerController& player) {
@@ -99,7 +82,6 @@ void BuildDiagnostics(SceneObject& ui, GameUIManager& manager, const GameService
     BuildPlaySection(screen.list, manager, player);
     BuildContentSection(screen.list, screen.panel, manager);
     BuildAdvertSection(screen.list, services.ads);
-    BuildNoteTuningSection(screen.list, services.midiCreator);
     BuildLog(ui, services.debug);
 
     Button& entrance = RoundButton(manager.popupSettings->Object(), "DiagnosticsButton",
