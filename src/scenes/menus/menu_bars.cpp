@@ -52,7 +52,8 @@ BottomMenu BuildBottomMenu(SceneObject& ui, GameUIManager& manager) {
     SceneObject& bar = manager.menuBottom->Object();
     Scrim(bar, Theme::shade);
 
-    SceneObject& avatars = Tab(bar, "AvatarsButton", -tabPitch, "Avatars", [&manager] { manager.popupCharacter->Show(); });
+    SceneObject& avatars =
+        Tab(bar, "AvatarsButton", -tabPitch, "Avatars", [&manager] { manager.popupCharacter->Show(); });
     Illustration(avatars, "Kite", TabIcon(52), Sprite::Load("avatars/kite"));
     SceneObject& themes = Tab(bar, "ThemesButton", 0, "Themes", [&manager] { manager.popupMap->Show(); });
     Glyph(themes, Icon::Palette, TabIcon(48), 36);

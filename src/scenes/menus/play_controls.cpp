@@ -14,10 +14,13 @@ Place Corner() {
 void BuildReadyView(SceneObject& screen, GameUIManager& manager, const PlayerController& player) {
     SceneObject& view = Box(screen, "ReadyView");
     Appear(view);
-    ShowWhile(view, [&manager, &player] { return manager.touchPanel->IsActive() && player.isCanTouch && !player.isStart; });
-    RoundButton(view, "LeaveButton", Corner(), Icon::Back, [&manager] { manager.BackFromGamePlay(); }, Emphasis::Bare);
+    ShowWhile(view,
+              [&manager, &player] { return manager.touchPanel->IsActive() && player.isCanTouch && !player.isStart; });
+    RoundButton(
+        view, "LeaveButton", Corner(), Icon::Back, [&manager] { manager.BackFromGamePlay(); }, Emphasis::Bare);
 
-    SceneObject& hint = Row(view, "StartHint", {.place = Bottom(120, {0, 56}), .spacing = 10, .padding = {22, 26}, .sizesTexts = true});
+    SceneObject& hint =
+        Row(view, "StartHint", {.place = Bottom(120, {0, 56}), .spacing = 10, .padding = {22, 26}, .sizesTexts = true});
     hint.Get<LinearLayoutGroup>()->maxWidth = Theme::contentWidth;
     Floating(Disc(hint, "Pill", Fill(), Theme::shade).Object());
     Glyph(hint, Icon::Tap, Sized(0), 26, Theme::amber);
@@ -31,7 +34,8 @@ SceneObject& BuildPausedView(SceneObject& menu, GameUIManager& manager) {
     Scrim(view);
     manager.textResume = LocalizedLabel(view, "Paused", Center({0, 170}, {Theme::contentWidth, 60}), Theme::display);
     Glow(view, Sized(320), Theme::coral.WithAlpha(0.4f));
-    RoundButton(view, "ResumeButton", Sized(148), Icon::Play, [&manager] { manager.GameResume(); }, Emphasis::Accent);
+    RoundButton(
+        view, "ResumeButton", Sized(148), Icon::Play, [&manager] { manager.GameResume(); }, Emphasis::Accent);
     PillButton(view, "LeavePausedButton", Center({0, -180}, {280, Theme::buttonHeight}), "BackToSongs",
                [&manager] { manager.BackFromGamePlay(); });
     return view;
@@ -45,6 +49,8 @@ void BuildPlayControls(SceneObject& ui, GameUIManager& manager, const PlayerCont
     manager.menuInGame = FadingPanel(ui, "InGameMenu", PanelRole::Menu);
     SceneObject& menu = manager.menuInGame->Object();
     manager.pauseGroup =
-        RoundButton(menu, "PauseButton", Corner(), Icon::Pause, [&manager] { manager.GamePause(); }, Emphasis::Bare).Object();
+        RoundButton(
+            menu, "PauseButton", Corner(), Icon::Pause, [&manager] { manager.GamePause(); }, Emphasis::Bare)
+            .Object();
     manager.resumeGroup = BuildPausedView(menu, manager);
 }

@@ -36,10 +36,12 @@ void BuildContinueView(SceneObject& screen, PopupGameOver& popup) {
     Appear(view);
     popup.titleContinue = BuildTitle(view, 250);
     BuildCountdown(view, popup);
-    popup.buttonRebornByNone = PillButton(view, "ContinueButton", Center({0, -190}, {320, 76}), "Continue",
-                                          [&popup] { popup.RebornByFree(); }, Emphasis::Accent);
-    popup.buttonCancelReborn = PillButton(view, "NoThanksButton", Center({0, -276}, {320, Theme::touchSize}), "NoThanks",
-                                          [&popup] { popup.CancelReborn(); }, Emphasis::Bare);
+    popup.buttonRebornByNone = PillButton(
+        view, "ContinueButton", Center({0, -190}, {320, 76}), "Continue", [&popup] { popup.RebornByFree(); },
+        Emphasis::Accent);
+    popup.buttonCancelReborn = PillButton(
+        view, "NoThanksButton", Center({0, -276}, {320, Theme::touchSize}), "NoThanks",
+        [&popup] { popup.CancelReborn(); }, Emphasis::Bare);
     Appear(popup.buttonCancelReborn->Object());
 }
 
@@ -86,7 +88,8 @@ void BuildResultView(SceneObject& screen, PopupGameOver& popup, GameHelper& shar
     for (int stars = 0; Sprite & sprite : popup.rankImageList) sprite = Sprite::Load("ui/result_" + ToText(stars++));
 
     popup.titleResult = BuildTitle(view, 80);
-    popup.descriptionResult = Label(view, "Accuracy", Center({0, -6}, {width, 28}), Theme::caption.At(20).In(Theme::amber));
+    popup.descriptionResult =
+        Label(view, "Accuracy", Center({0, -6}, {width, 28}), Theme::caption.At(20).In(Theme::amber));
     WhenEnabled(view, [&popup] {
         popup.descriptionResult->text = ToText(popup.currentPerfect) + "% " + LocalizationHelper::Key("perfect");
     });

@@ -47,7 +47,8 @@ void BuildPlaySection(SceneObject& list, GameUIManager& manager, PlayerControlle
              [&player](const Toggle& toggle) { player.CheckAutoPlay(toggle); });
     OnChange(SwitchRow(section, "PraiseSwitch", Plain(Icon::ThumbUp, "Praise"), player.isShowToastPerfect),
              [&player](const Toggle& toggle) { player.ToggleOnToastPerfect(toggle); });
-    OnChange(SwitchRow(section, "UnlockAllSwitch", Plain(Icon::Unlock, "Open every song")), GameUIManager::UnlockAllTracks);
+    OnChange(SwitchRow(section, "UnlockAllSwitch", Plain(Icon::Unlock, "Open every song")),
+             GameUIManager::UnlockAllTracks);
     manager.buttonAB = ActionRow(section, "TestGroupButton", Plain(Icon::Flag, "Test group"), {});
     manager.buttonABContent = ValueOf(*manager.buttonAB);
 }
@@ -69,7 +70,8 @@ void BuildContentSection(SceneObject& list, UIAnimation& panel, GameUIManager& m
 void BuildAdvertSection(SceneObject& list, AdsManager& ads) {
     SceneObject& section = Section(list, "AdvertTools");
     ads.debugToggle = SwitchRow(section, "AdvertDebugSwitch", Plain(Icon::Bug, "Debug the adverts"));
-    ActionRow(section, "TestInterstitialButton", Plain(Icon::Video, "Show an interstitial"), AdsManager::TestInterstitial);
+    ActionRow(section, "TestInterstitialButton", Plain(Icon::Video, "Show an interstitial"),
+              AdsManager::TestInterstitial);
     ActionRow(section, "TestRewardedButton", Plain(Icon::Gift, "Show a rewarded video"), AdsManager::TestRewared);
 }
 
@@ -84,9 +86,10 @@ void BuildDiagnostics(SceneObject& ui, GameUIManager& manager, const GameService
     BuildAdvertSection(screen.list, services.ads);
     BuildLog(ui, services.debug);
 
-    Button& entrance = RoundButton(manager.popupSettings->Object(), "DiagnosticsButton",
-                                   TopRight({44, Theme::topBarHeight / 2}, Vec2(Theme::touchSize)), Icon::Bug,
-                                   [&panel = screen.panel] { panel.Show(); }, Emphasis::Bare);
+    Button& entrance = RoundButton(
+        manager.popupSettings->Object(), "DiagnosticsButton",
+        TopRight({44, Theme::topBarHeight / 2}, Vec2(Theme::touchSize)), Icon::Bug,
+        [&panel = screen.panel] { panel.Show(); }, Emphasis::Bare);
     services.debug.debugGroup.emplace_back(entrance.Object());
     services.debug.debugIcon = CaptionOf(entrance);
     services.debug.errorColor = Theme::coral;

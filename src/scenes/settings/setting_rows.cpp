@@ -13,14 +13,15 @@ constexpr Type valueType = Theme::caption.At(19).In(Theme::amber).Right();
 
 ListScreen BuildListScreen(SceneObject& ui, const std::string& name) {
     UIAnimation& panel = ScreenPanel(ui, name, PanelRole::Popup);
-    SceneObject& list = ScrollColumn(panel.Object(), "List", Fill({.top = Theme::topBarHeight}), Theme::gap,
-                                     {.bottom = Theme::gap});
+    SceneObject& list =
+        ScrollColumn(panel.Object(), "List", Fill({.top = Theme::topBarHeight}), Theme::gap, {.bottom = Theme::gap});
     TitleBar(panel.Object(), name, name + "BackButton", [&panel] { panel.Hide(); });
     return {panel, list};
 }
 
 SceneObject& Section(SceneObject& list, std::string name) {
-    SceneObject& section = Column(list, std::move(name), {.place = Sized(Theme::contentWidth, 0), .padding = {0, 0, 8, 8}});
+    SceneObject& section =
+        Column(list, std::move(name), {.place = Sized(Theme::contentWidth, 0), .padding = {0, 0, 8, 8}});
     Floating(Card(section, "Card", Fill()).Object());
     return section;
 }

@@ -46,12 +46,14 @@ void BuildLanguageRow(SceneObject& section, GameUIManager& manager) {
     constexpr float nameWidth = 144;
     SceneObject& row = PlainRow(section, "LanguageRow");
     AddTitle(row, {Icon::Language, "Language"}, nameWidth + 2 * arrow.x - 12);
-    RoundButton(row, "PreviousLanguageButton", Right(nameWidth + arrow.x - 16, arrow), Icon::ChevronLeft,
-                [] { GameUIManager::NextLanguage(-1); }, Emphasis::Bare);
+    RoundButton(
+        row, "PreviousLanguageButton", Right(nameWidth + arrow.x - 16, arrow), Icon::ChevronLeft,
+        [] { GameUIManager::NextLanguage(-1); }, Emphasis::Bare);
     manager.localizationText =
         Label(row, "LanguageName", Right(arrow.x - 16, {nameWidth, 32}), Theme::caption.At(19).In(Theme::amber));
-    RoundButton(row, "NextLanguageButton", Right(-16, arrow), Icon::ChevronRight,
-                [] { GameUIManager::NextLanguage(1); }, Emphasis::Bare);
+    RoundButton(
+        row, "NextLanguageButton", Right(-16, arrow), Icon::ChevronRight, [] { GameUIManager::NextLanguage(1); },
+        Emphasis::Bare);
 }
 
 void BuildDisplaySection(SceneObject& list, UIManager& root, GameUIManager& manager) {
