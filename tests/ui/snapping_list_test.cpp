@@ -121,6 +121,15 @@ TEST_F(SnappingList, AShortDragGlidesBackToTheSameCardUnannounced) {
     EXPECT_THAT(changes, IsEmpty());
 }
 
+TEST_F(SnappingList, ACardIsAnnouncedAlthoughADragCaughtItsSnap) {
+    Fill(300);
+    View().Drag({0, 360}, 0.25, 0.3);
+    host.RunUntil([this] { return list->isChanging; });
+    View().Drag({0, 30}, 0.25, 0.3);
+    ExpectToSettleOn(2);
+    EXPECT_THAT(changes, ElementsAre(2));
+}
+
 TEST_F(SnappingList, TheWheelMovesACardANotchAndStopsAtTheEnds) {
     Fill(300);
     for (const float notches : {-1.0f, -2.0f, -0.5f, -0.5f, -0.25f}) View().Wheel(notches);

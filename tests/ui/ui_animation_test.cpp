@@ -50,6 +50,19 @@ TEST_F(Panel, ShowHideAndShowInOneFrameEndShownWithTheCallbacksInOrder) {
     EXPECT_EQ(panel.Object().AnchoredPosition(), Vec2(0));
 }
 
+TEST_F(Panel, TheLastRequestWinsInWhicheverFrameItComes) {
+    UIAnimation& panel = Add("Box");
+    for (int frames = 0; frames < 45; ++frames) {
+        panel.Show();
+        panel.Hide();
+        panel.Show();
+        host.Step(frames);
+        panel.Hide();
+        host.Run(1.5);
+        ASSERT_EQ(panel.state, State::IsHide) << "after frame " << frames;
+    }
+}
+
 TEST_F(Panel, ARequestForThePresentStateOnlyUpdatesTheBookkeeping) {
     UIAnimation& shown = AddShown("Shown", Role::Popup);
     Add("Hidden", Role::Popup).Hide(Note("hidden"));

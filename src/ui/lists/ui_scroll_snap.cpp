@@ -160,6 +160,8 @@ void UIScrollSnap::Step(int by, float extraTime) {
 }
 
 void UIScrollSnap::OnBeginDrag(const PointerEvent&) {
+    // The scroll that is cut short will never announce its item, so the next snap must, even if it is the same one.
+    if (isChanging) indexToSnap = -1;
     CancelScroll();
     isDragging = true;
     isChanging = true;

@@ -33,15 +33,16 @@ void RememberAsLastShown(UIAnimation& panel) {
     }
 }
 
+// Both look after the frame's tweens, so that a request from the next frame's input cannot overtake one that waits.
 Task ShowWhenStill(Ref<UIAnimation> panel, bool playback, Action onStart, Action onCompleted) {
-    while (panel && panel->state == State::IsAnimation) co_await NextFrame;
+    while (panel && panel->state == State::IsAnimation) co_await EndOfFrame;
     if (!panel) co_return;
     if (panel->state != State::IsShow) panel->Play(panel->animationIn, playback, onStart, onCompleted, {});
     RememberAsLastShown(*panel);
 }
 
 Task HideWhenStill(Ref<UIAnimation> panel, Action onCompleted) {
-    while (panel && panel->state == State::IsAnimation) co_await NextFrame;
+    while (panel && panel->state == State::IsAnimation) co_await EndOfFrame;
     if (!panel) co_return;
     if (panel->state != State::IsHide) panel->Play(panel->animationOut, false, {}, {}, onCompleted);
     if (panel->navigation == Role::Popup) UIManager::Panels().screenPopupName.clear();
