@@ -5,9 +5,11 @@
 #include "data/game_state.h"
 #include "engine/controls/toggle.h"
 #include "engine/io/resources.h"
+#include "engine/render/canvas.h"
 #include "music/music_manager.h"
+#include "scenes/play/avatars.h"
+#include "scenes/play/play_scene.h"
 #include "songs/midi_helper.h"
-#include "support/game/bare_play_scene.h"
 #include "support/tones.h"
 #include "ui/localization/localization_helper.h"
 
@@ -25,6 +27,16 @@ Task Build(std::string mapId, std::vector<NoteData> notes, MapRegenaration::Answ
 AudioClipPtr Silence(const std::string& name, float seconds) {
     constexpr int frequency = 1000;
     return AudioClip::FromPcm("silent " + name, MakeTone(seconds, 0, 0, frequency));
+}
+
+void BuildSceneFor(ScriptedPlayHost& screens) {
+    for (const Avatar& avatar : Avatars()) {
+        screens.avatars.push_back(avatar.character);
+        screens.trails.push_back(avatar.trail);
+    }
+    screens.playCanvas = SceneObject::Create("Play canvas").Add<Canvas>().Object().AddChild("Play panel");
+    screens.playCanvas->SetAnchors({0, 0}, {1, 1});
+    BuildPlayScene(*screens.playCanvas).gameContent.SetActive(true);
 }
 
 }  // namespace
@@ -47,7 +59,7 @@ PlayRig::PlayRig(std::uint32_t seed) {
         services.Add<MidiHelper>();
         services.Add<MusicManager>().musicToggle = services.AddChild("Music switch").Add<Toggle>();
         screens = services.Add<ScriptedPlayHost>();
-        BuildBarePlayScene(*screens);
+        BuildSceneFor(*screens);
     });
     host.Step();
     MusicManager::SetLatency(desktopLatency);
