@@ -38,8 +38,13 @@ TEST_F(Menus, TheBackKeyClosesEachScreenAndOnTheListAsksBeforeQuitting) {
         game.Press(Key::Escape);
         game.Run(1);
     };
-    const std::vector<std::vector<std::string>> ways{{"SettingsButton"}, {"SettingsButton", "AboutButton"}, {"SettingsButton", "ResetDataButton"},
-        {"AvatarsButton"}, {"ThemesButton"}, {"GiftButton"}, {"AddSongButton"}};
+    const std::vector<std::vector<std::string>> ways{{"SettingsButton"},
+                                                     {"SettingsButton", "AboutButton"},
+                                                     {"SettingsButton", "ResetButton"},
+                                                     {"AvatarsButton"},
+                                                     {"ThemesButton"},
+                                                     {"GiftButton"},
+                                                     {"AddSongButton"}};
     for (const auto& way : ways) {
         for (const std::string& control : way) game.WaitFor(control).Click();
         for (std::size_t i = 0; i < way.size(); ++i) back();
@@ -61,7 +66,9 @@ TEST_F(Menus, TheBackKeyClosesEachScreenAndOnTheListAsksBeforeQuitting) {
 TEST_F(Menus, AChangeOfLanguageReachesLabelsAndCardsAndIsKept) {
     game.StoreProgress(GiveStars);
     game.LaunchToSongList();
-    const auto texts = [this] { return std::pair(game.Card(0).statusTextRight->text, ControlHandle(game, game.Find("ThemesButton")).Text()); };
+    const auto texts = [this] {
+        return std::pair(game.Card(0).statusTextRight->text, ControlHandle(game, game.Find("ThemesButton")).Text());
+    };
     const auto english = texts();
     game.WaitFor("SettingsButton").Click();
     game.WaitFor("NextLanguageButton").Click();
@@ -81,13 +88,13 @@ TEST_F(Menus, ADataResetAsksFirstAndThenBeginsAsAFirstOpen) {
     game.StoreProgress(GiveStars);
     game.LaunchToSongList();
     game.WaitFor("SettingsButton").Click();
-    game.WaitFor("ResetDataButton").Click();
+    game.WaitFor("ResetButton").Click();
     game.WaitFor("CancelButton").Click();
-    game.WaitFor("ResetDataButton").Click();
+    game.WaitFor("ResetButton").Click();
     EXPECT_EQ(game.Manager().TotalStars(), 3);
 
     game.WaitFor("OkButton").Click();
-    game.WaitForRun();
+    game.WaitFor("LeaveButton");
     EXPECT_EQ(game.Manager().TotalStars(), 0);
     EXPECT_FALSE(game.IsVisible("ThemesButton"));
     game.StartRun().PlayUntil(8);
@@ -130,7 +137,8 @@ TEST_F(Menus, ALaunchCountsAsAnOpeningOnlyAfterSixMinutesAway) {
 
 TEST_F(Menus, TheNotificationOfALockedSongOpensIt) {
     game.StoreProgress();
-    ASSERT_THAT(game.services.notifications.scheduled, testing::Contains(testing::Field(&LocalNotification::title, HasSubstr("unlocked"))));
+    ASSERT_THAT(game.services.notifications.scheduled,
+                testing::Contains(testing::Field(&LocalNotification::title, HasSubstr("unlocked"))));
     for (const LocalNotification& notification : game.services.notifications.scheduled) {
         if (notification.title.ends_with("unlocked")) game.services.notifications.openingIntent = notification;
     }
@@ -145,10 +153,10 @@ TEST_F(Menus, TheHiddenSwitchAppearsOnTheEleventhTapAndCanThenBeReached) {
     game.WaitFor("SettingsButton").Click();
     game.WaitFor("AboutButton").Click();
     for (int tap = 0; tap < 11; ++tap) {
-        EXPECT_FALSE(game.IsVisible("DebugSwitch"));
-        game.WaitFor("VersionButton").Click();
+        EXPECT_FALSE(game.IsVisible("DiagnosticsSwitch"));
+        game.WaitFor("AppIconButton").Click();
     }
-    game.WaitFor("DebugSwitch", 4).Click();
+    game.WaitFor("DiagnosticsSwitch", 4).Click();
     EXPECT_TRUE(DebugMode::IsOn());
 }
 

@@ -36,7 +36,7 @@ TEST_F(Playing, AFirstOpenLeadsThroughThreeStarsToTheSecondSongAndAllIsKept) {
     game.Launch();
     ASSERT_TRUE(game.IsRunReady());
     game.Play();
-    const ControlHandle offer = game.WaitFor("Unlocker");
+    const ControlHandle offer = game.WaitFor("SuggestionButton");
     EXPECT_THAT(offer.Text(), HasSubstr(game.Song(1).name));
 
     offer.Click();
@@ -90,7 +90,7 @@ TEST_F(Playing, DecliningToContinueShowsTheResultFromWhichTheSongRestarts) {
     game.Play({.stopsAtPercent = 48});
     game.WaitFor("ContinueButton");
     game.Press(Key::Escape);
-    game.WaitFor("CancelContinueButton").Click();
+    game.WaitFor("NoThanksButton").Click();
     EXPECT_TRUE(game.HasLogged("PopupGameOver can NOT go back"));
 
     game.WaitFor("RestartButton").Click();
@@ -99,7 +99,7 @@ TEST_F(Playing, DecliningToContinueShowsTheResultFromWhichTheSongRestarts) {
     EXPECT_EQ(game.Run().star, 0);
     game.Play({.stopsAtPercent = 10});
 
-    game.WaitFor("ResultBackButton").Click();
+    game.WaitFor("GameOver/BackButton").Click();
     game.WaitForSongList();
     game.Run(2);
     EXPECT_EQ(game.Song(0).rank, 1);
@@ -162,8 +162,7 @@ TEST_F(Playing, AnUnstartedOrPausedRunCanBeLeftAndTheNextIsUnaffected) {
 
     game.StartRun().PlayUntil(8);
     game.Press(Key::Escape);
-    game.WaitFor("ResumeButton");
-    game.WaitFor("LeaveButton").Click();
+    game.WaitFor("LeavePausedButton").Click();
     game.WaitForSongList();
     game.Run(2);
     EXPECT_EQ(Music(), game.Song(0).id);
@@ -193,8 +192,8 @@ TEST_F(Playing, AFanIsAskedForARatingOnTheWayBackFromTheTwentiethPlay) {
     });
     OpenTheFirstSong();
     game.Play({.stopsAtPercent = 0});
-    game.WaitFor("ResultBackButton").Click();
-    game.WaitFor("RateHighButton").Click();
+    game.WaitFor("GameOver/BackButton").Click();
+    game.WaitFor("RateButton5").Click();
     game.Run(1);
     EXPECT_TRUE(game.Record().isRated);
     EXPECT_TRUE(game.IsOnSongList());

@@ -27,7 +27,9 @@ protected:
         game.LaunchToSongList();
     }
 
-    std::string Packaged(const std::string& extension) const { return game.assetsFolder / ("tracks/ode_to_joy" + extension); }
+    std::string Packaged(const std::string& extension) const {
+        return game.assetsFolder / ("tracks/ode_to_joy" + extension);
+    }
 
     TrackData Serve(const std::string& name, HttpTestServer::Delivery delivery = HttpTestServer::Delivery::Whole) {
         return {server.Serve(name + ".mp3", {.body = ReadFile(Packaged(".mp3")), .delivery = delivery}),

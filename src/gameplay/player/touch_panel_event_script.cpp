@@ -21,6 +21,11 @@ bool Reaches(const SceneObject& panel, Vec2 point) {
 
 }  // namespace
 
+// A touchpad's click begins and ends within one frame, and the one that resumes a run must not also take its next turn.
+void TouchPanelEventScript::OnEnable() {
+    deliveredFrame = Time::Frame();
+}
+
 void TouchPanelEventScript::DeliverTap() {
     if (!IsRunning() || std::exchange(deliveredFrame, Time::Frame()) == Time::Frame() || !WasTapped()) return;
     Ref(MapRegenaration::instance())->player->TouchHandle();

@@ -16,6 +16,7 @@ public:
 
 protected:
     void OnCreate() override { BecomeInstance(); }
+    void OnEnable() override;
     void OnUpdate() override { DeliverTap(); }
 
 private:
