@@ -73,6 +73,10 @@ Image& StarShape(SceneObject& parent, std::string name, const Place& place, Colo
     return Illustration(parent, std::move(name), place, Sprite::Load("ui/star"), color);
 }
 
+std::array<Sprite, 4> SpritesByStars(const std::string& stem) {
+    return {Sprite::Load(stem + "0"), Sprite::Load(stem + "1"), Sprite::Load(stem + "2"), Sprite::Load(stem + "3")};
+}
+
 Text& Badge(SceneObject& parent, const char* icon, const Place& place) {
     Image& disc = WithAccent(Disc(parent, "Badge", place, Theme::ink));
     return Glyph(disc.Object(), icon, Fill(), place.sizeDelta.y * 0.5f);

@@ -1,6 +1,8 @@
 // Labels, shapes and pictures. None of them stops the pointer.
 #pragma once
 
+#include <array>
+
 #include "engine/controls/image.h"
 #include "engine/controls/text.h"
 #include "engine/text/icons.h"
@@ -22,6 +24,8 @@ Image& Card(SceneObject& parent, std::string name, const Place& place);
 // Keeps its proportions.
 Image& Illustration(SceneObject& parent, std::string name, const Place& place, Sprite sprite, Color tint = Theme::ink);
 Image& StarShape(SceneObject& parent, std::string name, const Place& place, Color color = Theme::amber);
+// The sprites whose names end in 0 to 3.
+std::array<Sprite, 4> SpritesByStars(const std::string& stem);
 // An icon on a disc of the accent gradient. Gives the icon.
 Text& Badge(SceneObject& parent, const char* icon, const Place& place);
 

@@ -11,12 +11,15 @@ inline constexpr Color dusk = Color::Rgb(0x3A1A59);
 // Opaque: popups, and the discs of the song list.
 inline constexpr Color surface = Color::Rgb(0x2C1B52);
 inline constexpr Color well = Color::Rgb(0x241646);
+inline constexpr Color bar = Color::Rgb(0x21103A);
 // Translucent: cards and quiet buttons.
 inline constexpr Color glass = Color::White(0.1f);
 inline constexpr Color hairline = Color::White(0.1f);
 inline constexpr Color track = Color::White(0.18f);
 inline constexpr Color shade = Color::Rgb(0x120A26, 0.55f);
 inline constexpr Color scrim = Color::Rgb(0x0D071C, 0.78f);
+// Over a run, whose pale road would show through the scrim.
+inline constexpr Color veil = Color::Rgb(0x1C0E3C, 0.93f);
 
 inline constexpr Color coral = Color::Rgb(0xFF5A7A);
 inline constexpr Color amber = Color::Rgb(0xFFC15E);
@@ -27,6 +30,8 @@ inline constexpr Color clear = Color::White(0);
 
 inline constexpr Color ink = Color::White();
 inline constexpr Color softInk = Color::White(0.68f);
+// As `softInk` looks on a popup, but opaque, so that words within it can be white.
+inline constexpr Color popupInk = Color::Rgb(0xC2BCD3);
 inline constexpr Color faintInk = Color::White(0.42f);
 
 inline constexpr float margin = 32;

@@ -50,7 +50,7 @@ BottomMenu BuildBottomMenu(SceneObject& ui, GameUIManager& manager) {
         SlidingPanel(ui, "BottomMenu", PanelRole::Menu, BottomBar(Theme::bottomBarHeight), Edge::BottomScreenEdge);
     manager.menuBottom->timeAnimationIn = 0.35f;
     SceneObject& bar = manager.menuBottom->Object();
-    Scrim(bar, Theme::shade);
+    Scrim(bar, Theme::bar);
 
     SceneObject& avatars =
         Tab(bar, "AvatarsButton", -tabPitch, "Avatars", [&manager] { manager.popupCharacter->Show(); });

@@ -4,6 +4,7 @@
 #include "gameplay/player/player_controller.h"
 #include "scenes/kit/behaviours.h"
 #include "scenes/kit/panels.h"
+#include "ui/localization/ui_text_localized.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ void BuildReadyView(SceneObject& screen, GameUIManager& manager, const PlayerCon
     SceneObject& hint =
         Row(view, "StartHint", {.place = Bottom(120, {0, 56}), .spacing = 10, .padding = {22, 26}, .sizesTexts = true});
     hint.Get<LinearLayoutGroup>()->maxWidth = Theme::contentWidth;
-    Floating(Disc(hint, "Pill", Fill(), Theme::shade).Object());
+    Floating(Disc(hint, "Pill", Fill(), Theme::veil).Object());
     Glyph(hint, Icon::Tap, Sized(0), 26, Theme::amber);
     LocalizedLabel(hint, "TapToStart", Sized(0), Theme::action);
 }
@@ -31,8 +32,9 @@ SceneObject& BuildPausedView(SceneObject& menu, GameUIManager& manager) {
     SceneObject& view = Box(menu, "PausedView");
     view.SetActive(false);
     Appear(view);
-    Scrim(view);
+    Scrim(view, Theme::veil);
     manager.textResume = LocalizedLabel(view, "Paused", Center({0, 170}, {Theme::contentWidth, 60}), Theme::display);
+    manager.textResume->Object().Get<UITextLocalized>()->toUpper = true;
     Glow(view, Sized(320), Theme::coral.WithAlpha(0.4f));
     RoundButton(
         view, "ResumeButton", Sized(148), Icon::Play, [&manager] { manager.GameResume(); }, Emphasis::Accent);

@@ -1,6 +1,5 @@
 #include "scenes/menus/song_list.h"
 
-#include "base/number_format.h"
 #include "flow/song_list/stage_list_view.h"
 #include "scenes/kit/panels.h"
 #include "scenes/menus/song_card.h"
@@ -34,7 +33,7 @@ UIScrollSnapVertical& BuildSnappingList(SceneObject& screen) {
 UIAnimation& BuildSongList(SceneObject& ui) {
     UIAnimation& panel = FadingPanel(ui, "SongList", PanelRole::Navigation);
     auto& screen = panel.Object().Add<StageListView>();
-    for (int stars = 0; Sprite & sprite : screen.rankStage) sprite = Sprite::Load("ui/rank_" + ToText(stars++));
+    screen.rankStage = SpritesByStars("ui/rank_");
     screen.statusStage = {Sprite::Load("ui/disc_closed"), Sprite::Load("ui/disc_open")};
     screen.uiListView = BuildSnappingList(panel.Object());
     screen.uiListView->onChangedEvent.Subscribe(screen, [&screen](int) { screen.GetCurrentStage(); });

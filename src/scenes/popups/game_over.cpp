@@ -1,12 +1,14 @@
 #include "scenes/popups/game_over.h"
 
 #include "base/number_format.h"
+#include "engine/render/canvas.h"
 #include "flow/popups/popup_game_over.h"
 #include "scenes/kit/behaviours.h"
 #include "scenes/kit/panels.h"
 #include "services/sharing/game_helper.h"
 #include "ui/localization/localization_helper.h"
 #include "ui/messages/item_unlocked_helper.h"
+#include "ui/messages/ui_toast.h"
 
 namespace {
 
@@ -64,6 +66,12 @@ ItemUnlockedHelper& BuildSuggestion(SceneObject& view) {
     return suggestion;
 }
 
+void Share(GameHelper& sharing) {
+    // A toast that is still up would be in the picture.
+    UIToast::anim()->Group().alpha = 0;
+    sharing.TakeScreenshotAndShare();
+}
+
 void BuildResultButtons(SceneObject& view, PopupGameOver& popup, GameHelper& sharing) {
     const auto add = [&view](std::string name, float x, const char* icon, Action onClick) -> Button& {
         const bool isMain = x == 0;
@@ -74,7 +82,7 @@ void BuildResultButtons(SceneObject& view, PopupGameOver& popup, GameHelper& sha
     };
     popup.buttonBack = add("BackButton", -140, Icon::Back, [&popup] { popup.BackToMain(); });
     popup.buttonRestart = add("RestartButton", 0, Icon::Replay, [&popup] { popup.Restart(); });
-    popup.buttonShare = add("ShareButton", 140, Icon::Share, [&sharing] { sharing.TakeScreenshotAndShare(); });
+    popup.buttonShare = add("ShareButton", 140, Icon::Share, [&sharing] { Share(sharing); });
     popup.buttonNext = add("NextButton", 140, Icon::Forward, [&popup] { popup.NextToPlay(); });
 }
 
@@ -85,7 +93,7 @@ void BuildResultView(SceneObject& screen, PopupGameOver& popup, GameHelper& shar
     Backdrop(view);
     Glow(view, Center({0, 215}, Vec2(480)), Theme::coral.WithAlpha(0.36f));
     popup.rankImage = Illustration(view, "Stars", Center({0, 222}, {330, 160}), {});
-    for (int stars = 0; Sprite & sprite : popup.rankImageList) sprite = Sprite::Load("ui/result_" + ToText(stars++));
+    popup.rankImageList = SpritesByStars("ui/result_");
 
     popup.titleResult = BuildTitle(view, 80);
     popup.descriptionResult =
@@ -102,7 +110,7 @@ void BuildResultView(SceneObject& screen, PopupGameOver& popup, GameHelper& shar
 PopupGameOver& BuildGameOver(SceneObject& ui, GameHelper& sharing) {
     SceneObject& screen = FadingPanel(ui, "GameOver", PanelRole::Popup).Object();
     auto& popup = screen.Add<PopupGameOver>();
-    Scrim(screen);
+    Scrim(screen, Theme::veil);
     BuildContinueView(screen, popup);
     BuildResultView(screen, popup, sharing);
     return popup;

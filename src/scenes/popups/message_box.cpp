@@ -12,10 +12,10 @@ constexpr int bestRating = 5;
 
 void BuildTexts(SceneObject& card, PopupMesBox& box) {
     // Narrow enough to clear the close button.
-    constexpr float headingWidth = width - 64;
+    constexpr float textWidth = width - 64;
     SceneObject& title = Column(card, "Title", {.place = Sized(width, 0), .spacing = 12, .sizesTexts = true});
-    Text& heading = Label(title, "Heading", Sized(headingWidth, 0), Theme::title.Wrapped());
-    Text& message = Label(title, "Message", Sized(width, 0), Theme::body.At(21).Wrapped());
+    Text& heading = Label(title, "Heading", Sized(textWidth, 0), Theme::title.Wrapped());
+    Text& message = Label(title, "Message", Sized(textWidth, 0), Theme::body.At(21).In(Theme::popupInk).Wrapped());
     box.title = Headline(Floating(title.AddChild("Source")), heading, message);
     box.note = Label(card, "Note", Sized(width, 0), Theme::caption.At(17).In(Theme::amber).Wrapped());
     ShowWhile(box.note->Object(), [&box] { return !box.note->text.empty(); });

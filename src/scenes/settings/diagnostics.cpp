@@ -1,7 +1,6 @@
 #include "scenes/settings/diagnostics.h"
 
 #include "data/debug_mode.h"
-#include "engine/render/canvas.h"
 #include "flow/game_ui_manager.h"
 #include "gameplay/player/player_controller.h"
 #include "scenes/game_services.h"
@@ -21,16 +20,16 @@ void OnChange(Toggle& toggle, std::function<void(const Toggle&)> action) {
     toggle.onValueChanged.Subscribe([&toggle, action = std::move(action)](bool) { action(toggle); });
 }
 
-// It lets the pointer through, so that the game can be played under it.
+// Over the foot of every screen, so that the game can be played above it.
 void BuildLog(SceneObject& ui, DebugMode& debug) {
     SceneObject& holder = Box(ui, "LogOverlay", BottomBar(logHeight));
     debug.debugGroup.emplace_back(holder);
-    debug.textLogPanel = Shape(holder, "LogPanel", Fill(), Theme::scrim.WithAlpha(0.92f)).Object();
-    debug.textLogPanel->Add<ClipRect>();
-    const Place fromTheTop{
-        .anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .position = {0, -12}, .sizeDelta = {-32, 0}};
-    debug.textLog = Label(*debug.textLogPanel, "Log", fromTheTop, Theme::detail.At(13).Left().Wrapped());
-    debug.textLog->style.verticalAlign = VerticalAlign::Top;
+    debug.textLogPanel = Box(holder, "LogPanel");
+    Scrim(*debug.textLogPanel, Theme::scrim.WithAlpha(1));
+    SceneObject& lines = ScrollColumn(*debug.textLogPanel, "Lines", Fill(), 0, Padding::All(Theme::gap));
+    lines.Get<LinearLayoutGroup>()->sizesTexts = true;
+    lines.Get<LinearLayoutGroup>()->stretchChildren = true;
+    debug.textLog = Label(lines, "Log", Sized(0), Theme::detail.At(13).Left().Wrapped());
     debug.textLog->style.richText = false;
 }
 
@@ -79,7 +78,7 @@ void BuildAdvertSection(SceneObject& list, AdsManager& ads) {
 
 void BuildDiagnostics(SceneObject& ui, GameUIManager& manager, const GameServices& services, PlayerController& player) {
     const ListScreen screen = BuildListScreen(ui, "Diagnostics");
-    screen.list.GetOrAdd<VerticalLayoutGroup>().padding.bottom = logHeight + Theme::gap;
+    screen.list.Get<LayoutGroup>()->padding.bottom = logHeight + Theme::gap;
     BuildLogSection(screen.list, services.debug);
     BuildPlaySection(screen.list, manager, player);
     BuildContentSection(screen.list, screen.panel, manager);

@@ -8,6 +8,7 @@
 #include "engine/controls/button.h"
 #include "engine/controls/text.h"
 #include "engine/io/preferences.h"
+#include "flow/popups/popup_game_over.h"
 #include "flow/song_list/stage_list_view.h"
 #include "scenes/game_scenes.h"
 #include "ui/messages/ui_toast.h"
@@ -89,7 +90,7 @@ bool GameRig::IsOnSongList() const {
 bool GameRig::IsRunReady() const {
     if (!GameUIManager::instance() || !MapRegenaration::instance()) return false;
     return Manager().gameContent->IsActive() && Run().isCanTouch && !Run().isStart && !Run().IsStarting() &&
-           !IsOverlayUp();
+           !IsOverlayUp() && Manager().popupGameOver->anim->state == UIAnimation::State::IsHide;
 }
 
 void GameRig::WaitForSongList() {
