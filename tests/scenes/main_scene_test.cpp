@@ -58,10 +58,6 @@ TEST_F(MainScene, OnlyThePlayersOwnSongCanBeEditedFromItsCard) {
     EXPECT_FALSE(game.IsVisible("EditSongButton"));
 
     game.Card(0).track->urlAudio = (game.assetsFolder / "tracks/ode_to_joy.mp3").string();
-    game.Card(0).track->status = "New";
-    game.Card(0).FillData();
-    game.Run(4);
-    game.SavePicture("/tmp/own.png");
     game.WaitFor("EditSongButton").Click();
     game.Run(1);
     EXPECT_TRUE(game.IsVisible("TrackEditor"));

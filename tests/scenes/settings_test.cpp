@@ -93,7 +93,7 @@ TEST_F(SettingsScreen, TheDiagnosticToolsComeAndGoWithTheirSwitch) {
 
     Click("DiagnosticsButton");
     const std::string group = game.Record().ABtesting;
-    for (const char* control : {"AdvertDebugSwitch", "TestRewardedButton", "TestGroupButton", "UnlockAllSwitch",
+    for (const char* control : {"AdvertDebugSwitch", "TestRewardedButton", "TestGroupButton", "LockSongsSwitch",
                                 "PraiseSwitch", "AutoPlaySwitch", "LogSwitch", "SendLogButton"}) {
         Click(control);
         game.Run(1);

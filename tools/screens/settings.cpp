@@ -22,8 +22,8 @@ void VisitSettings(Tour& game) {
     game.PressBack();
     game.Click("DiagnosticsButton");
     game.Shoot("diagnostics");
-    game.Click("LogSwitch");
     game.Click("SurveyButton");
+    game.Click("LogSwitch");
     game.Run(5);
     game.Shoot("log");
 }

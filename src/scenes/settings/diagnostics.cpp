@@ -1,9 +1,11 @@
 #include "scenes/settings/diagnostics.h"
 
 #include "data/debug_mode.h"
+#include "engine/render/canvas.h"
 #include "flow/game_ui_manager.h"
 #include "gameplay/player/player_controller.h"
 #include "scenes/game_services.h"
+#include "scenes/kit/behaviours.h"
 #include "scenes/settings/setting_rows.h"
 #include "services/ads/ads_manager.h"
 #include "songs/midi_creator.h"
@@ -20,10 +22,14 @@ void OnChange(Toggle& toggle, std::function<void(const Toggle&)> action) {
     toggle.onValueChanged.Subscribe([&toggle, action = std::move(action)](bool) { action(toggle); });
 }
 
-// Over the foot of every screen, so that the game can be played above it.
-void BuildLog(SceneObject& ui, DebugMode& debug) {
+// Over the foot of every screen. It scrolls on the diagnostic screen, and elsewhere lets the pointer through.
+void BuildLog(SceneObject& ui, const UIAnimation& screen, DebugMode& debug) {
     SceneObject& holder = Box(ui, "LogOverlay", BottomBar(logHeight));
     debug.debugGroup.emplace_back(holder);
+    EveryFrame(holder, [&screen, &group = holder.Add<CanvasGroup>()] {
+        group.blocksPointer = screen.state == UIAnimation::State::IsShow;
+        group.alpha = group.blocksPointer ? 1 : 0.8f;
+    });
     debug.textLogPanel = Box(holder, "LogPanel");
     Scrim(*debug.textLogPanel, Theme::scrim.WithAlpha(1));
     SceneObject& lines = ScrollColumn(*debug.textLogPanel, "Lines", Fill(), 0, Padding::All(Theme::gap));
@@ -46,7 +52,7 @@ void BuildPlaySection(SceneObject& list, GameUIManager& manager, PlayerControlle
              [&player](const Toggle& toggle) { player.CheckAutoPlay(toggle); });
     OnChange(SwitchRow(section, "PraiseSwitch", Plain(Icon::ThumbUp, "Praise"), player.isShowToastPerfect),
              [&player](const Toggle& toggle) { player.ToggleOnToastPerfect(toggle); });
-    OnChange(SwitchRow(section, "UnlockAllSwitch", Plain(Icon::Unlock, "Open every song")),
+    OnChange(SwitchRow(section, "LockSongsSwitch", Plain(Icon::Lock, "Songs are locked"), true),
              GameUIManager::UnlockAllTracks);
     manager.buttonAB = ActionRow(section, "TestGroupButton", Plain(Icon::Flag, "Test group"), {});
     manager.buttonABContent = ValueOf(*manager.buttonAB);
@@ -83,7 +89,7 @@ void BuildDiagnostics(SceneObject& ui, GameUIManager& manager, const GameService
     BuildPlaySection(screen.list, manager, player);
     BuildContentSection(screen.list, screen.panel, manager);
     BuildAdvertSection(screen.list, services.ads);
-    BuildLog(ui, services.debug);
+    BuildLog(ui, screen.panel, services.debug);
 
     Button& entrance = RoundButton(
         manager.popupSettings->Object(), "DiagnosticsButton",
