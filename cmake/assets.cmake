@@ -19,7 +19,9 @@ find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 file(GLOB_RECURSE sprites CONFIGURE_DEPENDS RELATIVE ${ASSET_SOURCES} ${ASSET_SOURCES}/sprites/*.svg)
 foreach(sprite ${sprites})
     cmake_path(REPLACE_EXTENSION sprite .png OUTPUT_VARIABLE picture)
-    add_custom_command(OUTPUT ${ASSET_OUTPUT}/${picture} DEPENDS ${ASSET_SOURCES}/${sprite}
+    # An avatar's layers are cut from its whole picture.
+    string(REGEX REPLACE "^(sprites/avatars/.*)_(body|part)" "\\1" whole ${sprite})
+    add_custom_command(OUTPUT ${ASSET_OUTPUT}/${picture} DEPENDS ${ASSET_SOURCES}/${sprite} ${ASSET_SOURCES}/${whole}
         COMMAND ${RSVG_CONVERT} --zoom ${SPRITE_DENSITY} --output ${ASSET_OUTPUT}/${picture} ${ASSET_SOURCES}/${sprite})
     list(APPEND asset_files ${ASSET_OUTPUT}/${picture})
 endforeach()

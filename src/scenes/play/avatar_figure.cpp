@@ -7,6 +7,7 @@
 #include "gameplay/player/player_controller.h"
 #include "scenes/play/layers.h"
 #include "scenes/play/play_art.h"
+#include "scenes/play/play_effects.h"
 
 using PlayArt::Arc;
 using PlayArt::Wave;
@@ -18,7 +19,7 @@ constexpr float pictureSize = 1.5f;
 constexpr float restingShadow = 0.17f;
 constexpr float leapingShadow = 1.15f;
 
-constexpr float leapGrowth = 0.75f;
+constexpr float leapGrowth = 0.85f;
 constexpr float fallenScale = 0.6f;
 constexpr Color shadowColor = Color::Black(0.2f);
 
@@ -36,6 +37,7 @@ AvatarFigure::AvatarFigure(DefaultCharacter& character, AvatarLook avatarLook)
     shadow = AddLayers(*shadowPlace, Layer::avatarShadow, shadowColor);
     character.playerMain = object.AddChild("Body");
     figure = AddLayers(*character.playerMain, Layer::avatar, Color::White());
+    shockWave = PlayEffects::AddShockWave(object, look.color);
     character.animator = object.Add<Animator>();
     AddClips();
 }
@@ -63,7 +65,7 @@ void AvatarFigure::AddClip(const char* name, float length, const char* next,
                            Pose (AvatarFigure::*poseAt)(float) const) {
     AnimationClip clip{.name = name, .length = length, .next = next};
     clip.pose = [this, length, poseAt](float seconds) { Strike((this->*poseAt)(seconds / length)); };
-    if (clip.name == "Die") clip.events = {{length, [this] { character.DeadParticleEmit(); }}};
+    if (clip.name == "Die") clip.events = {{length, [this] { Crash(); }}};
     character.animator->AddClip(std::move(clip));
 }
 
@@ -77,6 +79,11 @@ void AvatarFigure::OnUpdate() {
     if (player->isCompleted && animator.CurrentClip() == "Idle") animator.SetTrigger("Cheer");
 }
 
+void AvatarFigure::Crash() {
+    shockWave->Emit(1);
+    character.DeadParticleEmit();
+}
+
 AvatarFigure::Pose AvatarFigure::Idle(float share) const {
     return {.height = 0.05f + 0.05f * Wave(share), .beat = share, .vigour = 0.5f};
 }
@@ -88,12 +95,11 @@ AvatarFigure::Pose AvatarFigure::Move(float share) const {
 AvatarFigure::Pose AvatarFigure::Jump(float share) const {
     Pose pose = Move(share);
     pose.height = Arc(share);
-    const float turn = 360 * Eased(Ease::InOutSine, share);
     switch (look.trick) {
         case AvatarLook::Trick::Soar: pose.beat *= 2; break;
-        case AvatarLook::Trick::Roll: pose.euler.y = turn; break;
-        case AvatarLook::Trick::Twirl: pose.euler.z = -turn; break;
-        case AvatarLook::Trick::Somersault: pose.euler.x = turn; break;
+        case AvatarLook::Trick::Bank: pose.euler = Vec3(0, 40, 22) * Wave(share); break;
+        case AvatarLook::Trick::Twirl: pose.euler.z = -360 * Eased(Ease::InOutSine, share); break;
+        case AvatarLook::Trick::Swoop: pose.euler.x = 45 * Wave(share); break;
     }
     return pose;
 }

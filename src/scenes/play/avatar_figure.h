@@ -5,6 +5,7 @@
 #include "scenes/play/avatar_look.h"
 
 class DefaultCharacter;
+class ParticleSystem;
 
 class AvatarFigure : public Component {
 public:
@@ -41,6 +42,7 @@ private:
     Pose Cheer(float share) const;
 
     void OnUpdate() override;
+    void Crash();
     void Strike(const Pose& pose);
     void MovePart(SceneObject& part, const Pose& pose) const;
 
@@ -49,4 +51,5 @@ private:
     Layers figure;
     Layers shadow;
     Ref<SceneObject> shadowPlace;
+    Ref<ParticleSystem> shockWave;
 };

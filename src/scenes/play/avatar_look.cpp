@@ -30,7 +30,7 @@ void BuildCharacter(SceneObject& object, const AvatarLook& look) {
     character.jumpParticle->collisionLayer = PlayArt::decorationLayer;
     character.jumpParticleEmit = 14;
 
-    character.deadParticle = PlayArt::AddBurst(object, "Shards", {2, 13}, {0.12f, 0.38f}, {0.8f, 1.5f});
+    character.deadParticle = PlayArt::AddBurst(object, "Shards", {2, 16}, {0.14f, 0.44f}, {0.8f, 1.5f});
     character.deadParticle->palette = {look.color, look.color, look.secondColor, Color::White()};
 }
 

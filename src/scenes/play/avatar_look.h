@@ -13,7 +13,7 @@ struct AvatarLook {
     // How the part moves: it lies under the body.
     enum class Motion { Sway, Flap, Spin, Flicker };
     // What the whole figure does in a jump.
-    enum class Trick { Soar, Roll, Twirl, Somersault };
+    enum class Trick { Soar, Bank, Twirl, Swoop };
 
     struct Trail {
         // World units, at the avatar and at the far end.

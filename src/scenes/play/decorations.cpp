@@ -1,13 +1,14 @@
 #include "scenes/play/decorations.h"
 
 #include <algorithm>
-#include <cmath>
+#include <utility>
 
 #include "engine/physics/collider.h"
 #include "engine/random.h"
 #include "engine/render/light.h"
 #include "engine/render/sprite_renderer.h"
 #include "gameplay/road/map_regenaration.h"
+#include "gameplay/road/map_sprites.h"
 #include "gameplay/road/trash_child.h"
 #include "scenes/play/layers.h"
 #include "scenes/play/play_art.h"
@@ -17,10 +18,12 @@ namespace {
 
 constexpr int slotCount = 6;
 // World units along the road from one slot to the next.
-constexpr float slotPitch = 1.9f;
+constexpr float slotPitch = 2.4f;
 // Sideways from the middle of the road: a diagonal's half width, and some air.
-constexpr float clearance = 1.3f;
-constexpr float scatter = 2.4f;
+constexpr float clearance = 1.4f;
+constexpr float scatter = 2.2f;
+// Each slot has a smaller companion across the road.
+constexpr float companionScale = 0.68f;
 
 // The road only ever climbs, so it crosses each height once.
 float RoadXAt(const MapRegenaration& road, float y) {
@@ -35,31 +38,29 @@ float RoadXAt(const MapRegenaration& road, float y) {
 
 // A decoration is put down before the road beyond it exists, so it finds its place when it is first shown.
 class Roadside : public Component {
+public:
+    // -1 is the left of the road and 1 its right.
+    float side = 1;
+    int kind = 0;
+
+private:
     void OnEnable() override {
         const MapRegenaration* road = MapRegenaration::instance();
         if (!road || road->isLoading || std::exchange(isPlaced, true)) return;
-
-        // The light comes from one side, however the group was mirrored.
-        const SceneObject& group = *Object().Parent();
-        Object().SetLocalScale(Vec3(group.LocalScale().x, 1, 1));
+        SpriteRenderer& sprite = *Object().Get<SpriteRenderer>();
+        if (!sprite.sprite) sprite.sprite = MapSprites::AtMost(MapSprites::Current().trashSprites, kind);
 
         const float y = Object().Position().y;
-        const float reach = Object().Get<SpriteRenderer>()->size.x * 0.7f;
-        const float distance = clearance + reach + Random::Float(0, scatter);
-        Object().SetPosition(Vec2(RoadXAt(*road, y) + Side(*road) * distance, y));
+        const float distance = clearance + sprite.size.x * 0.7f + Random::Float(0, scatter);
+        Object().SetPosition(Vec2(RoadXAt(*road, y) + side * distance, y));
+        FaceTheLight();
     }
 
-    // Left and right by turns, counted over all the decorations of the road.
-    float Side(const MapRegenaration& road) const {
-        std::size_t before = 0;
-        for (const Ref<TrashChild>& group : road.allTrashes) {
-            if (!group) continue;
-            for (const Ref<SpriteRenderer>& slot : group->allTrashes) {
-                if (&slot->Object() == &Object()) return before % 2 == 0 ? -1 : 1;
-                ++before;
-            }
-        }
-        return 1;
+    // The sprites are lit from the top right, however their group was turned and mirrored.
+    void FaceTheLight() {
+        const Affine& parent = Object().Parent()->WorldMatrix();
+        Object().SetLocalScale(Vec3(parent.Determinant() < 0 ? -1 : 1, 1, 1));
+        Object().SetLocalRotation(AngleOf(parent.Inverse().Direction({0, 1})) - 90);
     }
 
     bool isPlaced = false;
@@ -74,21 +75,36 @@ std::vector<Vec2> Footprint(const DecorationLook& look, float size) {
     return outline;
 }
 
+SpriteRenderer& AddDecoration(SceneObject& parent, const ThemeLook& theme, int kind, Vec2 sideAndHeight, float scale) {
+    const DecorationLook& look = theme.decorations[kind];
+    const float size = look.size.Draw() * scale;
+    SpriteRenderer& sprite = PlayArt::AddSprite(parent, "Decoration", {}, size, Layer::decoration);
+    SceneObject& object = sprite.Object();
+    object.SetLocalPosition(0, sideAndHeight.y);
+    object.Add<ShadowCaster>().outline = Footprint(look, size);
+    auto& body = object.Add<Collider>();
+    body.layer = PlayArt::decorationLayer;
+    body.SetCircle(size * look.bulk.x / 2);
+    auto& roadside = object.Add<Roadside>();
+    roadside.side = sideAndHeight.x;
+    roadside.kind = kind;
+    return sprite;
+}
+
 }  // namespace
 
-void BuildDecoration(SceneObject& object, const DecorationLook& look) {
+void BuildDecoration(SceneObject& object, const ThemeLook& theme, int kind) {
     auto& group = object.Add<TrashChild>();
-    group.canRotate = true;
     for (int i = 0; i < slotCount; ++i) {
-        const float size = look.size.Draw();
-        SpriteRenderer& sprite = PlayArt::AddSprite(object, "Slot", {}, size, Layer::decoration);
-        SceneObject& slot = sprite.Object();
-        slot.SetLocalPosition(0, slotPitch * static_cast<float>(i));
-        slot.Add<ShadowCaster>().outline = Footprint(look, size);
-        auto& body = slot.Add<Collider>();
-        body.layer = PlayArt::decorationLayer;
-        body.SetCircle(size * look.bulk.x / 2);
-        slot.Add<Roadside>();
-        group.trashes.emplace_back(sprite);
+        const float side = i % 2 == 0 ? -1 : 1;
+        SpriteRenderer& slot = AddDecoration(object, theme, kind, {side, slotPitch * static_cast<float>(i)}, 1);
+        AddDecoration(slot.Object(), theme, 1 - kind, {-side, slotPitch / 2}, companionScale);
+        group.trashes.emplace_back(slot);
     }
+}
+
+void AddGrove(SceneObject& terminal, const ThemeLook& theme) {
+    constexpr Vec2 places[] = {{1, -7}, {-1, -4}, {1, -2.2f}, {-1, 2.6f}, {1, 5}, {-1, 8}, {1, 11.5f}, {-1, 13}};
+    int count = 0;
+    for (const Vec2 place : places) AddDecoration(terminal, theme, count++ / 2 % 2, place, 1);
 }

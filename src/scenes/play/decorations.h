@@ -2,6 +2,9 @@
 #pragma once
 
 class SceneObject;
-struct DecorationLook;
+struct ThemeLook;
 
-void BuildDecoration(SceneObject& object, const DecorationLook& look);
+// `kind` is 0 or 1.
+void BuildDecoration(SceneObject& object, const ThemeLook& theme, int kind);
+// Around the start or the end, which the road itself leaves bare.
+void AddGrove(SceneObject& terminal, const ThemeLook& theme);

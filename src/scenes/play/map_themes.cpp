@@ -17,7 +17,7 @@ std::vector<ThemeLook> ThemeLooks() {
          .folder = "Map_01",
          .road = {.surface = Rgb(0xF8F0E3)},
          .moods = {{0x256A74, 0xA8F0D4}, {0x265C88, 0xA5E3F5}, {0x3D4E8E, 0xC3CBFF}, {0x1F6C63, 0xC9F5B8}},
-         .decorations = {{.size = {0.9f, 1.5f}}, {.size = {1.1f, 1.6f}, .bulk = {0.62f, 0.92f}}},
+         .decorations = {{.size = {1.1f, 1.7f}}, {.size = {1.4f, 1.9f}, .bulk = {0.62f, 0.92f}}},
          .air = {.colors = {Color::White(0.14f), Color::White(0.3f)}, .size = {0.06f, 0.17f}, .wind = {0.1f, 0.5f}},
          .perfectRing = Rgb(0xFFC15E)},
         {.id = "dunes",

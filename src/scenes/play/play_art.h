@@ -1,20 +1,15 @@
-// The small tools and the colours that the builders of the play scene share.
+// The small tools that the builders of the play scene share.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-#include "engine/color.h"
-#include "engine/geometry.h"
 #include "engine/render/particle_system.h"
 
 class SceneObject;
 class SpriteRenderer;
 
 namespace PlayArt {
-
-constexpr Color coral = Color::Rgb(0xFF5A7A);
-constexpr Color amber = Color::Rgb(0xFFC15E);
 
 // Particles that collide rebound from the colliders of this layer.
 constexpr const char* decorationLayer = "Decoration Layer";

@@ -12,10 +12,11 @@
 #include "gameplay/feedback/process_slider_helper.h"
 #include "gameplay/player/player_controller.h"
 #include "gameplay/road/map_regenaration.h"
+#include "scenes/kit/theme.h"
 #include "scenes/play/play_art.h"
 #include "ui/messages/perfect_toast.h"
 
-using PlayArt::amber;
+using Theme::amber;
 
 namespace {
 
@@ -23,13 +24,12 @@ namespace {
 constexpr Vec2 barSize{6, 460};
 constexpr float barMargin = 30;
 constexpr float markSize = 28;
-constexpr float praiseDrop = 132;
+// Behind the avatar, where the praise hides nothing of the road ahead.
+constexpr float praiseHeight = 96;
 // The canvas units to one unit of a flight. Fewer than the world has, to keep its curve off the road ahead.
 constexpr float flightScale = 28;
 constexpr Vec2 flightOrigin{0, -180};
 constexpr float flightSeconds = 0.65f;
-
-constexpr Color shade = Color::Rgb(0x120C28);
 
 SceneObject& AddAnchored(SceneObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size) {
     SceneObject& object = parent.AddChild(std::move(name));
@@ -49,7 +49,7 @@ SceneObject& Pill(SceneObject& object, Color color) {
 void BuildProgressBar(SceneObject& parent, MapRegenaration& road) {
     SceneObject& bar = AddAnchored(parent, "Progress bar", {1, 0.5f}, {-barMargin, 0}, barSize);
     // The dark edge keeps it in sight where the road passes beneath.
-    Pill(AddAnchored(bar, "Edge", Vec2(0.5f), {}, barSize + 4.0f), shade.WithAlpha(0.22f));
+    Pill(AddAnchored(bar, "Edge", Vec2(0.5f), {}, barSize + 4.0f), Theme::shade.WithAlpha(0.22f));
     Pill(AddAnchored(bar, "Track", Vec2(0.5f), {}, barSize), Color::White(0.3f));
 
     auto& slider = bar.Add<Slider>();
@@ -86,11 +86,11 @@ void BuildFlier(SceneObject& object) {
     trail.time = 0.12f;
     trail.endWidth = 0;
     trail.minVertexDistance = 4;
-    trail.gradient = Gradient::Between(amber.WithAlpha(0.5f), amber.WithAlpha(0));
+    trail.gradient = Gradient::Between(amber.WithAlpha(0.35f), amber.WithAlpha(0));
 
     flier.trail = trail;
     flier.star = PlayArt::AddSprite(body, "Star", "effects/road_star", 1.2f, 0);
-    flier.circle = PlayArt::AddSprite(body, "Spark", "effects/sparkle", 0.75f, 0);
+    flier.circle = PlayArt::AddSprite(body, "Spark", "effects/sparkle", 0.65f, 0);
     flier.circle->color = amber;
     flier.timeStandOnScene = 0.05f;
     flier.timeFadeOut = 0.12f;
@@ -99,6 +99,7 @@ void BuildFlier(SceneObject& object) {
     const auto pose = [&object, &body, &flier](float seconds) {
         const float share = seconds / flightSeconds;
         body.SetLocalPosition(AvatarFromOrigin(*object.Parent()) * (1 - share));
+        flier.circle->Object().SetLocalScale(Clamp01(2.5f * share));
         flier.star->Object().SetLocalScale(1 + 1.4f * PlayArt::Arc(share));
         flier.star->Object().SetLocalRotation(-360 * share);
     };
@@ -112,12 +113,12 @@ class PraisePlate : public Drawable {
         if (praise.text.empty() || praise.color.a <= 0) return;
         const Vec2 size{std::min(praise.PreferredSize().x, Object().Size().x) + 44, Object().Size().y};
         Shapes::FillRoundedRect(context, Rect::Around({0, 0}, size), size.y / 2,
-                                shade.WithAlpha(0.6f * praise.color.a));
+                                Theme::shade.WithAlpha(0.72f * praise.color.a));
     }
 };
 
 void BuildPraise(SceneObject& parent) {
-    SceneObject& place = AddAnchored(parent, "Praise", {0.5f, 1}, {0, -praiseDrop}, {});
+    SceneObject& place = AddAnchored(parent, "Praise", {0.5f, 0}, {0, praiseHeight}, {});
     SceneObject& object = AddAnchored(place, "Praise text", Vec2(0.5f), {}, {340, 48});
     object.Add<PraisePlate>();
     object.Add<Text>().style = {.size = 27, .weight = FontWeight::ExtraBold, .minSize = 16, .letterSpacing = 0.03f};

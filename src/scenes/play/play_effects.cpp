@@ -5,11 +5,12 @@
 #include "engine/scene/scene_object.h"
 #include "engine/tween/ease.h"
 #include "gameplay/feedback/circle_efx.h"
+#include "scenes/kit/theme.h"
 #include "scenes/play/layers.h"
 #include "scenes/play/play_art.h"
 
-using PlayArt::amber;
-using PlayArt::coral;
+using Theme::amber;
+using Theme::coral;
 
 namespace {
 
@@ -32,6 +33,17 @@ Template Ring(std::string name, RingLook look) {
         ring.sprite->color = look.color;
     };
     return {std::move(name), build};
+}
+
+// A particle that stays on its object, and swells to `size` as it fades.
+ParticleSystem& AddSwell(SceneObject& parent, std::string name, int layer, float size, float alpha) {
+    ParticleSystem& swell = PlayArt::AddParticles(parent, std::move(name), layer);
+    swell.space = ParticleSystem::Space::Local;
+    swell.startSpeed = 0;
+    swell.startSize = size;
+    swell.sizeOverLife = [](float age) { return Eased(Ease::OutCubic, age); };
+    swell.colorOverLife = Gradient::Between(Color::White(alpha), Color::White(0));
+    return swell;
 }
 
 // One great burst over the finish, and then smaller ones all around it.
@@ -73,14 +85,17 @@ Template PlayEffects::StarRing() {
 }
 
 ParticleSystem& PlayEffects::AddColorFlash(SceneObject& player) {
-    ParticleSystem& flash = PlayArt::AddParticles(player, "Colour flash", Layer::air);
-    flash.space = ParticleSystem::Space::Local;
+    ParticleSystem& flash = AddSwell(player, "Colour flash", Layer::air, 13, 0.5f);
     flash.look = ParticleSystem::Look::Glow;
-    flash.startSpeed = 0;
-    flash.startSize = 13;
-    flash.sizeOverLife = [](float age) { return Eased(Ease::OutQuad, age); };
-    flash.colorOverLife = Gradient::Between(Color::White(0.5f), Color::White(0));
     return flash;
+}
+
+ParticleSystem& PlayEffects::AddShockWave(SceneObject& avatar, Color color) {
+    ParticleSystem& wave = AddSwell(avatar, "Shock wave", Layer::ring, 9, 1);
+    wave.sprite = Sprite::Load("effects/ring");
+    wave.startColor = color;
+    wave.startLifetime = 0.6f;
+    return wave;
 }
 
 ParticleSystem& PlayEffects::AddCelebration(SceneObject& player) {

@@ -18,14 +18,15 @@
 namespace {
 
 // From the player: high up and to the right, so that the shadows sweep past as it runs.
-constexpr Vec3 lightPoint{4.5f, 10.5f, 0};
+constexpr Vec3 lightPoint{6, 11, 0};
 
 PlayerController& BuildPlayer(SceneObject& gameContent) {
     auto& player = gameContent.AddChild("Player").Add<PlayerController>();
     auto& light = gameContent.AddChild("Light").Add<Light2D>();
     light.sortingOrder = Layer::light;
-    light.radius = 15;
+    light.radius = 16;
     light.shadowColor = Color::Rgb(0x06102A, 0.24f);
+    light.reach = 28;
     light.shadowLength = 13;
     light.softness = 0.5f;
     light.Object().SetPosition(lightPoint);

@@ -8,9 +8,11 @@
 #include "gameplay/player/player_controller.h"
 #include "gameplay/road/map_child.h"
 #include "gameplay/road/map_edges.h"
+#include "scenes/kit/theme.h"
+#include "scenes/play/decorations.h"
 #include "scenes/play/layers.h"
 #include "scenes/play/play_art.h"
-#include "scenes/play/road_paint.h"
+#include "scenes/play/theme_look.h"
 
 namespace {
 
@@ -41,7 +43,7 @@ class StarMarker : public Component {
 
 SceneObject& AddStar(SceneObject& tile) {
     SceneObject& star = PlayArt::AddSprite(tile, "Star", "effects/road_star", starSize, Layer::star).Object();
-    auto& halo = star.Add<ShapeRenderer>().AddGlow({0, 0}, 1.7f * starSize, PlayArt::amber.WithAlpha(0.6f));
+    auto& halo = star.Add<ShapeRenderer>().AddGlow({0, 0}, 1.7f * starSize, Theme::amber.WithAlpha(0.6f));
     halo.sortingOrder = Layer::decoration;
     star.Add<StaysUpright>();
     star.Add<StarMarker>();
@@ -85,8 +87,9 @@ void DressTerminal(SceneObject& variant, const RoadLook& look) {
 
 }  // namespace
 
-void RoadPieces::BuildTile(SceneObject& object, const RoadLook& look) {
+void RoadPieces::BuildTile(SceneObject& object, const ThemeLook& theme) {
     using enum MapType;
+    const RoadLook& look = theme.road;
     MapChild& tile = RoadGeometry::BuildTile(object);
     const auto variant = [&object](const char* name) -> SceneObject& { return *object.Find(name); };
 
@@ -101,6 +104,8 @@ void RoadPieces::BuildTile(SceneObject& object, const RoadLook& look) {
     tile.jumpTap = AddLabel(variant("jump"), {1, 0});
     DressTerminal(variant("start"), look);
     DressTerminal(variant("end"), look);
+    AddGrove(variant("start"), theme);
+    AddGrove(variant("end"), theme);
 
     tile.action = PlayArt::AddSprite(object, "Tap marker", {}, tapMarkerSize, Layer::tapMarker).Object();
     tile.star = AddStar(object);

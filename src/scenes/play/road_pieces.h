@@ -3,10 +3,11 @@
 
 class SceneObject;
 struct RoadLook;
+struct ThemeLook;
 
 namespace RoadPieces {
 
-void BuildTile(SceneObject& object, const RoadLook& look);
+void BuildTile(SceneObject& object, const ThemeLook& theme);
 void BuildNarrowFrame(SceneObject& object, const RoadLook& look);
 void BuildJumpEdge(SceneObject& object, const RoadLook& look);
 

@@ -38,13 +38,16 @@ MapPrefab BuildSkin(const ThemeLook& look, SceneObject& air) {
         return Template(std::string(MapPrefab::pieceNameMark) + " " + look.id + " " + name,
                         [=](SceneObject& object) { build(object, pieceLook); });
     };
+    const auto decoration = [](int kind) {
+        return [kind](SceneObject& object, const ThemeLook& theme) { BuildDecoration(object, theme, kind); };
+    };
     MapPrefab skin{.name = look.id,
                    .path = look.folder,
-                   .childPrefab = piece("tile", RoadPieces::BuildTile, look.road),
+                   .childPrefab = piece("tile", RoadPieces::BuildTile, look),
                    .cornerPrefab = piece("frame", RoadPieces::BuildNarrowFrame, look.road),
                    .jumpPrefab = piece("edge", RoadPieces::BuildJumpEdge, look.road),
-                   .trashObjPrefabs = {piece("decoration 00", BuildDecoration, look.decorations[0]),
-                                       piece("decoration 01", BuildDecoration, look.decorations[1])},
+                   .trashObjPrefabs = {piece("decoration 00", decoration(0), look),
+                                       piece("decoration 01", decoration(1), look)},
                    .normalEfxPrefab = PlayEffects::PlainRing(),
                    .perfectEfxPrefab = PlayEffects::PerfectRing(look.perfectRing),
                    .particle = AddAir(air, look)};
