@@ -98,7 +98,7 @@ void BuildDecoration(SceneObject& object, const ThemeLook& theme, int kind) {
     for (int i = 0; i < slotCount; ++i) {
         const float side = i % 2 == 0 ? -1 : 1;
         SpriteRenderer& slot = AddDecoration(object, theme, kind, {side, slotPitch * static_cast<float>(i)}, 1);
-        AddDecoration(slot.Object(), theme, 1 - kind, {-side, slotPitch / 2}, companionScale);
+        AddDecoration(slot.Object(), theme, 1 - kind, {-side, slotPitch / 6}, companionScale);
         group.trashes.emplace_back(slot);
     }
 }

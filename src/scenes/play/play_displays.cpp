@@ -99,8 +99,10 @@ void BuildFlier(SceneObject& object) {
     const auto pose = [&object, &body, &flier](float seconds) {
         const float share = seconds / flightSeconds;
         body.SetLocalPosition(AvatarFromOrigin(*object.Parent()) * (1 - share));
-        flier.circle->Object().SetLocalScale(Clamp01(2.5f * share));
-        flier.star->Object().SetLocalScale(1 + 1.4f * PlayArt::Arc(share));
+        // Both set out small, so as not to hide the avatar.
+        const float growth = Clamp01(2.5f * share);
+        flier.circle->Object().SetLocalScale(growth);
+        flier.star->Object().SetLocalScale(growth * (1 + PlayArt::Arc(share)));
         flier.star->Object().SetLocalRotation(-360 * share);
     };
     object.Add<Animator>().AddClip({.name = "Fly", .length = flightSeconds, .pose = pose});

@@ -41,16 +41,16 @@ MapPrefab BuildSkin(const ThemeLook& look, SceneObject& air) {
     const auto decoration = [](int kind) {
         return [kind](SceneObject& object, const ThemeLook& theme) { BuildDecoration(object, theme, kind); };
     };
-    MapPrefab skin{.name = look.id,
-                   .path = look.folder,
-                   .childPrefab = piece("tile", RoadPieces::BuildTile, look),
-                   .cornerPrefab = piece("frame", RoadPieces::BuildNarrowFrame, look.road),
-                   .jumpPrefab = piece("edge", RoadPieces::BuildJumpEdge, look.road),
-                   .trashObjPrefabs = {piece("decoration 00", decoration(0), look),
-                                       piece("decoration 01", decoration(1), look)},
-                   .normalEfxPrefab = PlayEffects::PlainRing(),
-                   .perfectEfxPrefab = PlayEffects::PerfectRing(look.perfectRing),
-                   .particle = AddAir(air, look)};
+    MapPrefab skin{
+        .name = look.id,
+        .path = look.folder,
+        .childPrefab = piece("tile", RoadPieces::BuildTile, look),
+        .cornerPrefab = piece("frame", RoadPieces::BuildNarrowFrame, look.road),
+        .jumpPrefab = piece("edge", RoadPieces::BuildJumpEdge, look.road),
+        .trashObjPrefabs = {piece("decoration 00", decoration(0), look), piece("decoration 01", decoration(1), look)},
+        .normalEfxPrefab = PlayEffects::PlainRing(),
+        .perfectEfxPrefab = PlayEffects::PerfectRing(look.perfectRing),
+        .particle = AddAir(air, look)};
     for (const ThemeLook::Mood& mood : look.moods) {
         skin.bgColors.push_back(Color::Rgb(mood.background));
         skin.lightColors.push_back(Color::Rgb(mood.light));
