@@ -1,0 +1,101 @@
+#include "desktop/services/dialog_picker.h"
+
+#include <gmock/gmock.h>
+
+#include "child_process.h"
+#include "desktop/services/imported_files.h"
+#include "outside_world.h"
+#include "support/headless_host.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+class PickerTest : public testing::Test {
+protected:
+    PickerTest() { host.Launch(); }
+
+    fs::path MakeFile(const std::string& name, std::string_view content) const {
+        ReplaceFile(music.Path() / name, AsBytes(content));
+        return music.Path() / name;
+    }
+
+    void Open() {
+        picked = failure = "";
+        picker.Show({.title = "Select MP3 file", .mimeType = "audio/*", .copyToLocal = true},
+                    {[this](const std::string& path) { picked = path; },
+                     [this](const std::string& message) { failure = message; }});
+    }
+
+    bool IsAnswered() {
+        host.Step();
+        return !picked.empty() || !failure.empty();
+    }
+
+    // Nothing tells when the dialog is ready for keys, so they are sent again until they have had their effect.
+    void AnswerDialog(const std::vector<std::vector<std::string>>& actions) {
+        AwaitOutside("the dialog's answer", [&] {
+            if (IsAnswered()) return true;
+            if (Xdotool({"search", "--onlyvisible", "--name", "^Select MP3 file$", "windowfocus"}) != 0) return false;
+            for (const auto& action : actions) Xdotool(action);
+            return false;
+        });
+    }
+
+    static int Xdotool(std::vector<std::string> words) {
+        words.insert(words.begin(), "xdotool");
+        return ChildProcess(words, {{"LC_ALL", "C.UTF-8"}}).Wait().status;
+    }
+
+    HeadlessHost host;
+    TemporaryFolder music;
+    DialogPicker picker;
+    std::string picked;
+    std::string failure;
+};
+
+TEST_F(PickerTest, APathWithBlanksQuotesAndKoreanArrivesIntactAndACancelledDialogFails) {
+    const VirtualDisplay display;
+    const TemporaryFolder home;
+    const ScopedVariable variables[] = {{"DISPLAY", display.Name()},
+                                        {"GDK_BACKEND", "x11"},
+                                        {"DBUS_SESSION_BUS_ADDRESS", "disabled:"},
+                                        {"GSETTINGS_BACKEND", "memory"},
+                                        {"XDG_DATA_HOME", home.Path()},
+                                        {"LC_ALL", "C.UTF-8"}};
+    const std::string name = "아리랑 \"live\" - it's $(me).mp3";
+    const fs::path song = MakeFile(name, "the song");
+    // A first letter and the dialog's own completion would do as well; a link-free folder with one file is the surest.
+    Open();
+    AnswerDialog({{"key", "ctrl+l", "ctrl+a"}, {"type", "--delay", "30", song}, {"sleep", "0.5", "key", "Return", "sleep", "1"}});
+    ASSERT_EQ(picked, host.dataFolder.Path() / "imports/1" / name) << failure;
+    EXPECT_EQ(AsText(ReadFile(picked)), "the song");
+
+    Open();
+    AnswerDialog({{"key", "Escape"}});
+    EXPECT_EQ(failure, "No file was selected.");
+}
+
+TEST_F(PickerTest, SaysWhatToInstallWhereThereIsNoDialog) {
+    const ScopedVariable path("PATH", music.Path());
+    Open();
+    ASSERT_TRUE(IsAnswered());
+    EXPECT_THAT(failure, HasSubstr("Install zenity"));
+}
+
+TEST_F(PickerTest, ACopyKeepsItsNameAndReplacesNothing) {
+    const fs::path& data = host.dataFolder.Path();
+    ReplaceFile(data / "Song.mp3", AsBytes("downloaded"));
+    const fs::path first = ImportFile(MakeFile("Song.mp3", "first"), "", data);
+    const fs::path second = ImportFile(MakeFile("Song.mp3", "second"), "", data);
+
+    EXPECT_EQ(second.filename(), "Song.mp3");
+    EXPECT_EQ(AsText(ReadFile(data / "Song.mp3")), "downloaded");
+    EXPECT_EQ(AsText(ReadFile(first)), "first");
+    EXPECT_EQ(AsText(ReadFile(second)), "second");
+    EXPECT_THROW(ImportFile(first, "../../UserData", data), std::runtime_error);
+    EXPECT_THROW(ImportFile(music.Path(), "", data), std::runtime_error);
+}
+
+}  // namespace
