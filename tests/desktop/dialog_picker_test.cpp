@@ -33,19 +33,12 @@ protected:
         return !picked.empty() || !failure.empty();
     }
 
-    // Nothing tells when the dialog is ready for keys, so they are sent again until they have had their effect.
-    void AnswerDialog(const std::vector<std::vector<std::string>>& actions) {
+    // Nothing tells when the dialog is ready for a key, so it is pressed until it has had its effect.
+    void AnswerDialog(const std::string& key) {
         AwaitOutside("the dialog's answer", [&] {
-            if (IsAnswered()) return true;
-            if (Xdotool({"search", "--onlyvisible", "--name", "^Select MP3 file$", "windowfocus"}) != 0) return false;
-            for (const auto& action : actions) Xdotool(action);
-            return false;
+            ChildProcess({"xdotool", "search", "--onlyvisible", "--name", "^Select MP3 file$", "windowfocus", "key", "--window", "0", key}).Wait();
+            return IsAnswered();
         });
-    }
-
-    static int Xdotool(std::vector<std::string> words) {
-        words.insert(words.begin(), "xdotool");
-        return ChildProcess(words, {{"LC_ALL", "C.UTF-8"}}).Wait().status;
     }
 
     HeadlessHost host;
@@ -58,22 +51,26 @@ protected:
 TEST_F(PickerTest, APathWithBlanksQuotesAndKoreanArrivesIntactAndACancelledDialogFails) {
     const VirtualDisplay display;
     const TemporaryFolder home;
-    const ScopedVariable variables[] = {{"DISPLAY", display.Name()},
+    const std::string name = "아리랑 \"live\" - it's $(me).mp3";
+    // The real dialog, opened with the song already selected.
+    const fs::path launcher = home.Path() / "zenity";
+    ReplaceFile(launcher, AsBytes("#!/bin/sh\nPATH=${PATH#*:} exec zenity \"$@\" \"--filename=$SONG\"\n"));
+    fs::permissions(launcher, fs::perms::owner_all);
+    const ScopedVariable variables[] = {{"PATH", home.Path().string() + ":" + std::getenv("PATH")},
+                                        {"SONG", MakeFile(name, "the song")},
+                                        {"DISPLAY", display.Name()},
                                         {"GDK_BACKEND", "x11"},
                                         {"DBUS_SESSION_BUS_ADDRESS", "disabled:"},
                                         {"GSETTINGS_BACKEND", "memory"},
                                         {"XDG_DATA_HOME", home.Path()},
                                         {"LC_ALL", "C.UTF-8"}};
-    const std::string name = "아리랑 \"live\" - it's $(me).mp3";
-    const fs::path song = MakeFile(name, "the song");
-    // A first letter and the dialog's own completion would do as well; a link-free folder with one file is the surest.
     Open();
-    AnswerDialog({{"key", "ctrl+l", "ctrl+a"}, {"type", "--delay", "30", song}, {"sleep", "0.5", "key", "Return", "sleep", "1"}});
+    AnswerDialog("Return");
     ASSERT_EQ(picked, host.dataFolder.Path() / "imports/1" / name) << failure;
     EXPECT_EQ(AsText(ReadFile(picked)), "the song");
 
     Open();
-    AnswerDialog({{"key", "Escape"}});
+    AnswerDialog("Escape");
     EXPECT_EQ(failure, "No file was selected.");
 }
 

@@ -1,0 +1,90 @@
+// The whole game, tuned by a real server on loopback.
+#include "desktop/services/web_remote_config.h"
+
+#include "engine/io/settings.h"
+#include "journeys/journey.h"
+#include "support/http_test_server.h"
+
+namespace {
+
+using Delivery = HttpTestServer::Delivery;
+
+constexpr std::string_view tuning =
+    R"({"levelSpeed": 0.15, "lifeMax": "30", "playAtFirstOpen": false, "testingAB": "C", "unknown": [1]})";
+
+Bytes Body(std::string_view text) {
+    return {text.begin(), text.end()};
+}
+
+class RemoteTuning : public Journey {
+protected:
+    RemoteTuning() {
+        game.configure = [this] {
+            Settings::Override("remoteConfig.address", address);
+            PlatformServices::Get().remoteConfig = std::make_shared<WebRemoteConfig>();
+        };
+    }
+
+    double SecondsToLaunch() {
+        const double start = game.Now();
+        game.services.analytics.events.clear();
+        game.Launch();
+        return game.Now() - start;
+    }
+
+    static int LifeMax() { return GameState::Config().lifeMax; }
+
+    HttpTestServer server{game};
+    std::string address;
+};
+
+TEST_F(RemoteTuning, TheServersValuesTuneTheGameAndAreKeptForTwelveHours) {
+    address = server.Serve("/tuning", {.body = Body(tuning)});
+    game.Launch();
+    EXPECT_TRUE(game.IsOnSongList());
+    EXPECT_EQ(GameState::Config().levelSpeed, 0.15f);
+    EXPECT_EQ(GameState::Config().levelCamMax, 12);
+    EXPECT_EQ(game.Record().currentLife, 30);
+    EXPECT_EQ(game.Record().ABtesting, "C");
+
+    server.Serve("/tuning", {.body = Body(R"({"lifeMax": 40})")});
+    game.SetDate(game.Date().AddHours(11.9));
+    game.Relaunch();
+    EXPECT_EQ(LifeMax(), 30);
+    EXPECT_EQ(server.RequestCount("/tuning"), 1);
+
+    game.SetDate(game.Date().AddHours(0.2));
+    game.Relaunch();
+    EXPECT_EQ(LifeMax(), 40);
+    EXPECT_EQ(GameState::Config().levelSpeed, 0.12f);
+}
+
+TEST_F(RemoteTuning, ASlowBrokenOrAbsentServerCostsAtMostTheTimeOutAndLeavesTheDefaults) {
+    const std::string closedPort = HttpTestServer(game).Url("/tuning");
+    const std::pair<std::string, std::string> cases[] = {
+        {server.Serve("/stall", {.body = Body(tuning), .delivery = Delivery::Stall}), "remoteconfig_faulted"},
+        {server.Serve("/trickle", {.body = Body(tuning), .delivery = Delivery::Trickle}), "remoteconfig_faulted"},
+        {server.Serve("/cut", {.body = Body(tuning), .delivery = Delivery::CutOff}), "remoteconfig_faulted"},
+        {server.Serve("/error", {.body = Body(tuning), .status = 500}), "remoteconfig_faulted"},
+        {server.Serve("/page", {.body = Body("<html>")}), "remoteconfig_unkownerror"},
+        {closedPort, "remoteconfig_faulted"}};
+    game.StoreProgress();
+    const double usualSeconds = SecondsToLaunch();
+
+    for (const auto& [faultyAddress, report] : cases) {
+        SCOPED_TRACE(faultyAddress);
+        address = faultyAddress;
+        EXPECT_LE(SecondsToLaunch(), usualSeconds + 5);
+        game.Run(7);
+        EXPECT_EQ(LifeMax(), 15);
+        EXPECT_EQ(game.services.analytics.Named(report).size(), 1);
+    }
+}
+
+TEST_F(RemoteTuning, WithoutAnAddressAFileInTheDataFolderTunesTheGame) {
+    ReplaceFile(game.dataFolder.Path() / WebRemoteConfig::localFileName, AsBytes(tuning));
+    game.Launch();
+    EXPECT_EQ(LifeMax(), 30);
+}
+
+}  // namespace
