@@ -1,11 +1,18 @@
 // The whole game with the desktop's own services and its settings as shipped.
 #include "desktop/services/desktop_services.h"
 
+#include <algorithm>
+
+#include <fnmatch.h>
+
+#include "base/text.h"
 #include "desktop/services/device_id.h"
+#include "engine/frame_time.h"
 #include "engine/io/preferences.h"
 #include "engine/io/settings.h"
 #include "journal_lines.h"
 #include "journeys/journey.h"
+#include "music/music_manager.h"
 #include "ui/messages/ui_toast.h"
 
 namespace {
@@ -29,21 +36,46 @@ protected:
     }
 
     const fs::path folder = game.dataFolder.Path();
+    bool hasShownError = false;
 };
 
 TEST_F(OnTheDesktop, TheJournalTellsOfAFirstSongFromLaunchToResult) {
     ReplaceFile(folder / "remote-config.json", AsBytes(R"({"testingAB": "B"})"));
-    bool hasShownError = false;
-    game.beforeFrame.Subscribe([&] { hasShownError |= UIToast::toastType() == UIToast::ToastType::Error; });
+    game.beforeFrame.Subscribe([this] { hasShownError |= UIToast::toastType() == UIToast::ToastType::Error; });
     game.Launch();
     game.Play();
     game.WaitFor("GameOver/RestartButton");
-    for (auto& e : Events()) puts(e.c_str());
+
+    const std::string player = R"("testingab":"b","installversion":1701010000})";
+    const std::vector<std::string> story{
+        R"(initialize {"status":"ok"})",
+        R"(remoteconfig_completed {})",
+        R"(timer {"event":"FirstOpen_RemoteConfig","seconds":*,"internet":"wifi network","testingab":"b"})",
+        R"(loguser {"action":"first_open","testingab":"b","buildversion":1701010000,"installversion":1701010000})",
+        R"(level_start {"level_index":0,"level_rank":0,)" + player,
+        R"(ode_to_joy {"event":"start","rank":0,"process":0,"perfect":0,"totalplay":0,"totalplaypass":0,)"
+        R"("totalplayend":0,"totaltime":0.0,"index":0,)" +
+            player,
+        R"(firstunlock {"id":"ode_to_joy","index":0,"finishin":?,"trackrank":3,"totalplaypass":0,"totalplayend":1,)"
+        R"("testingab":"b"})",
+        R"(level_end {"level_index":0,"level_rank":0,)" + player,
+        R"(ode_to_joy {"event":"end","rank":3,"process":100,"perfect":*,"totalplay":1,"totalplaypass":0,)"
+        R"("totalplayend":1,"totaltime":0.0,"index":0,)" +
+            player,
+        R"(start {"count":1})",
+        R"(unlock {"count":2})"};
+    const std::vector<std::string> events = Events();
+    auto place = events.begin();
+    for (const std::string& pattern : story) {
+        const auto matches = [&](const std::string& event) { return fnmatch(pattern.c_str(), event.c_str(), 0) == 0; };
+        place = std::find_if(place, events.end(), matches);
+        ASSERT_NE(place, events.end()) << pattern << " is missing or out of order in\n" << Join(events, "\n");
+        EXPECT_EQ(std::ranges::count_if(events, matches), 1) << pattern;
+    }
 
     EXPECT_FALSE(hasShownError);
     EXPECT_THAT(game.errors, IsEmpty());
     EXPECT_EQ(JournalLines(folder).back().at("user"), game.device.uniqueIdentifier);
-    game.Kill();
 }
 
 TEST_F(OnTheDesktop, InDebugModeTheJournalHoldsOnlyInitialize) {
@@ -77,19 +109,34 @@ TEST_F(OnTheDesktop, SharingOpensThePictureAndCopiesTheText) {
     game.RunUntil([&] { return !game.openedUrls.empty(); });
     EXPECT_THAT(game.openedUrls, ElementsAre("file://" + (folder / "velvet_kite.png").string()));
     EXPECT_THAT(game.clipboard, testing::StartsWith("Are you better than me?"));
-    fs::copy_file(folder / "velvet_kite.png", "/tmp/platform_share.png", fs::copy_options::overwrite_existing);
 }
 
 TEST_F(OnTheDesktop, ASongOpensAfterItsVideosAndNotAfterOneClosedEarly) {
     game.LaunchToSongList();
     game.ClickSong(1);
     game.WaitFor("WatchVideoButton").Click();
-    game.Run(2.6);
-    game.SavePicture("/tmp/platform_ad1.png");
-    game.Run(2.7);
-    game.SavePicture("/tmp/platform_ad2.png");
-    game.Run(1.2);
-    game.SavePicture("/tmp/platform_ad3.png");
+    const AudioClipPtr music = MusicManager::Clip();
+    const float musicTime = MusicManager::AudioTime();
+    game.Run(3);
+    game.Press(Key::Escape);
+    game.Step(2);
+    EXPECT_EQ(game.Song(1).unlockPay, 0);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(MusicManager::IsPlaying());
+    EXPECT_EQ(MusicManager::Clip(), music);
+    EXPECT_NEAR(MusicManager::AudioTime(), musicTime, 0.1);
+
+    // That Escape was the advert's, so the message box is still up.
+    for (int video = 0; video < 2; ++video) {
+        const ControlHandle watch = game.WaitFor("WatchVideoButton");
+        EXPECT_EQ(game.Song(1).unlock, 0);
+        watch.Click();
+        game.WaitFor("AdvertCloseButton");
+    }
+    game.StartRun().PlayUntil(10);
+    EXPECT_EQ(game.Song(1).unlock, 1);
+    EXPECT_EQ(GameState::Get().curTrack->id, game.Song(1).id);
+    EXPECT_NEAR(MusicManager::AudioTime() - MusicManager::Latency(), game.Run().elapsedTime, 0.05);
 }
 
 TEST(DeviceIdTest, IsRandomAndKeptUntilItsFileIsDamaged) {

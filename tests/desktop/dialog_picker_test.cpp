@@ -36,7 +36,9 @@ protected:
     // Nothing tells when the dialog is ready for a key, so it is pressed until it has had its effect.
     void AnswerDialog(const std::string& key) {
         AwaitOutside("the dialog's answer", [&] {
-            ChildProcess({"xdotool", "search", "--onlyvisible", "--name", "^Select MP3 file$", "windowfocus", "key", "--window", "0", key}).Wait();
+            ChildProcess({"xdotool", "search", "--onlyvisible", "--name", "^Select MP3 file$", "windowfocus", "key",
+                          "--window", "0", key})
+                .Wait();
             return IsAnswered();
         });
     }

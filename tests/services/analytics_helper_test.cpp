@@ -57,7 +57,8 @@ TEST_F(CatalogueTest, ReportsAGrantedVideoInFourEventsButOnlyWithACurrentSong) {
     ChooseSong();
     AdsManager::SetStatus(AdType::VideoReward, AdEvent::Success, "OnUnlock", "id");
     const auto state = [](const char* action) -> AnalyticsParameters {
-        return {{"testingab", "b"}, {"stage", "ode"}, {"internet", "reachable_via_local_area_network"}, {"action", action}};
+        return {
+            {"testingab", "b"}, {"stage", "ode"}, {"internet", "reachable_via_local_area_network"}, {"action", action}};
     };
     const AnalyticsParameters player{{"action", "on_unlock"}, {"lives", 9}, {"stageunlocked", 1}};
     EXPECT_THAT(sent, ElementsAre(Entry{"videoreward", state("success")}, Entry{"showad_rewarded", state("on_unlock")},

@@ -67,9 +67,9 @@ TEST_F(BridgeTest, TheFetchedValuesAreInForceWhenCompletedIsAnswered) {
 }
 
 TEST_F(BridgeTest, AnswersEachFailedFetchOnceAndTakesNoneOfItsValues) {
-    const std::pair<Outcome, std::string> cases[] = {
-        {Outcome::Canceled, "Canceled"}, {Outcome::Faulted, "Faulted"}, {Outcome::Throttled, "TimeOut"},
-        {Outcome::Error, "UnkownError"}, {Outcome::Pending, "Getting"}, {Outcome::NoReason, "TimeOut"}};
+    const std::pair<Outcome, std::string> cases[] = {{Outcome::Canceled, "Canceled"}, {Outcome::Faulted, "Faulted"},
+                                                     {Outcome::Throttled, "TimeOut"}, {Outcome::Error, "UnkownError"},
+                                                     {Outcome::Pending, "Getting"},   {Outcome::NoReason, "TimeOut"}};
     Launch();
     InitializeBridge();
     services.remoteConfig.values = {{"key", "value"}};
@@ -104,7 +104,7 @@ TEST_F(BridgeTest, ReadsOnlyPlainNumbers) {
     Launch();
     FirebaseHelper::DefaultRemoteConfig() = {{"garbled", "7"}, {"onlyDefault", "0.5"}};
     InitializeBridge();
-    services.remoteConfig.values = {{"plain", "0.12"}, {"signed", "-5"},  {"exponent", "1e-3"},  {"blank", " 1"},
+    services.remoteConfig.values = {{"plain", "0.12"},   {"signed", "-5"}, {"exponent", "1e-3"},  {"blank", " 1"},
                                     {"points", "1.2.3"}, {"garbled", "x"}, {"wide", "4294967299"}};
     Fetch();
     host.Step(2);

@@ -45,7 +45,8 @@ TEST_F(GameHelperTest, TheFeedbackMailCarriesTheLogWithoutLettingItAddFields) {
     helper->Feedback("a&bcc=b?\n1+1");
 
     ASSERT_EQ(host.openedUrls.size(), 2);
-    EXPECT_THAT(host.openedUrls[0], StartsWith("mailto:help@example.org?subject=Feedback%20from%20Velvet%20Kite&body="));
+    EXPECT_THAT(host.openedUrls[0],
+                StartsWith("mailto:help@example.org?subject=Feedback%20from%20Velvet%20Kite&body="));
     EXPECT_THAT(host.openedUrls[0], Not(HasSubstr("LOG")));
     EXPECT_THAT(host.openedUrls[1], StartsWith("mailto:help@example.org?cc=copy@example.org&subject="));
     EXPECT_THAT(host.openedUrls[1], HasSubstr("&body=LOG%20GAME%3A%0Aa%26bcc%3Db%3F%0A1%2B1%0A"));

@@ -29,6 +29,9 @@ public:
     };
 
     virtual void Show(const Request& /*request*/, const Listener& /*listener*/) {}
+    // For a picker that finds its listener by name.
+    virtual void SetCallbackNames(const std::string& /*object*/, const std::string& /*success*/,
+                                  const std::string& /*failure*/) {}
 };
 
 class ShareSheet : public SystemHelper {

@@ -27,6 +27,11 @@ void PickerHelper::PickFile(const std::string& title, const std::string& fileTyp
     picker.Show({title, fileType, copyToLocal, fileNameCopyToLocal}, {OnPickerComplete, OnPickerFailure});
 }
 
+void PickerHelper::SetListener() {
+    FilePicker& picker = *PlatformServices::Get().picker;
+    if (PluginHelper::Validate(picker)) picker.SetCallbackNames("PickerHelper", "PickeCompleted", "PickerFailed");
+}
+
 void PickerHelper::OnPickerComplete(const std::string& data) {
     OnPickCompleted().Raise(data);
     Console::Log("[PluginHelper] " + data);

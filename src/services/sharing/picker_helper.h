@@ -20,6 +20,7 @@ public:
     // `fileType` is a MIME type.
     static void PickFile(const std::string& title, const std::string& fileType, bool copyToLocal,
                          const std::string& fileNameCopyToLocal);
+    static void SetListener();
 
 private:
     void OnCreate() override { BecomeInstance(); }

@@ -61,20 +61,9 @@ struct NotificationBus::Callbacks {
         sent->sender->showing[number] = sent->notification;
     }
 
-    // A signal that is addressed to this connection passes the subscription's filter whoever has sent it.
-    static bool IsFromService(GDBusConnection* connection, const char* sender) {
-        g_autoptr(GVariant) reply = g_dbus_connection_call_sync(
-            connection, bus, busPath, bus, "GetNameOwner", g_variant_new("(s)", service), G_VARIANT_TYPE("(s)"),
-            G_DBUS_CALL_FLAGS_NONE, busTimeOutMilliseconds, nullptr, nullptr);
-        const char* owner = "";
-        if (reply) g_variant_get(reply, "(&s)", &owner);
-        return g_strcmp0(owner, sender) == 0;
-    }
-
-    static void OnServiceSignal(GDBusConnection* connection, const char* sender, const char* /*path*/,
+    static void OnServiceSignal(GDBusConnection* /*connection*/, const char* /*sender*/, const char* /*path*/,
                                 const char* /*interface*/, const char* name, GVariant* arguments, void* data) {
-        auto& self = *static_cast<NotificationBus*>(data);
-        if (!self.showing.empty() && IsFromService(connection, sender)) self.OnSignal(name, arguments);
+        static_cast<NotificationBus*>(data)->OnSignal(name, arguments);
     }
 
     // A service that ends takes its notifications with it, and says nothing of them.
