@@ -103,12 +103,6 @@ char32_t CodePointAt(std::string_view text, std::size_t offset) {
     return offset < text.size() ? Decode(text, offset).codePoint : replacementCharacter;
 }
 
-std::size_t CodePointCount(std::string_view text) {
-    std::size_t count = 0;
-    for (std::size_t offset = 0; offset < text.size(); offset = NextCodePoint(text, offset)) ++count;
-    return count;
-}
-
 std::string ToUtf8(char32_t codePoint) {
     char bytes[longestSequence];
     const int size = g_unichar_to_utf8(g_unichar_validate(codePoint) ? codePoint : replacementCharacter, bytes);

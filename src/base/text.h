@@ -28,7 +28,6 @@ std::size_t NextCodePoint(std::string_view text, std::size_t offset);
 std::size_t PreviousCodePoint(std::string_view text, std::size_t offset);
 // U+FFFD for an invalid byte.
 char32_t CodePointAt(std::string_view text, std::size_t offset);
-std::size_t CodePointCount(std::string_view text);
 std::string ToUtf8(char32_t codePoint);
 // Invalid bytes become U+FFFD.
 std::string ToValidUtf8(std::string_view text);

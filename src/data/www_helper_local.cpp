@@ -80,9 +80,7 @@ std::optional<T> FindResource(const std::string& fileName) {
 template <class T>
 void AnswerWithResource(const WWWHelper::LoadResult<T>& result, const std::string& fileName, std::optional<T> asset) {
     if (asset) return Call(result, FileStatus::Success, std::move(*asset));
-    Console::Error("There is no file with the name [" + fileName +
-                   "] in any of the Resources folders.\n Check that the spelling of the fileName (without the "
-                   "extension) is correct or if the file exists in under a Resources folder");
+    Console::Error(Resources::DescribeMissing("file", fileName));
     Call(result, FileStatus::Fail, T());
 }
 

@@ -22,10 +22,6 @@ float ShorterSide(Rect area) {
 
 }  // namespace
 
-void Image::SetNativeSize() {
-    if (sprite) Object().SetSize(sprite.Size());
-}
-
 void Image::DrawIn(const DrawContext& context, Rect area, float glare) {
     if (!(fillAmount > 0) || ShorterSide(area) <= 0 || !context.IsVisible(area)) return;
     const Paint paint = PaintFor(area, glare);

@@ -13,9 +13,6 @@ public:
     // As a corner radius, makes a pill of a rectangle and a disc of a square.
     static constexpr float round = 1e6f;
 
-    // Gives the object the sprite's own size.
-    void SetNativeSize();
-
     Sprite sprite;
     // Fits the sprite into the rectangle instead of stretching it.
     bool keepAspect = false;

@@ -10,7 +10,6 @@ class ScrollRect : public Component, public DragHandler, public WheelHandler {
 public:
     enum class Movement { Unrestricted, Elastic, Clamped };
 
-    bool IsDragging() const { return isDragging; }
     void StopMovement() { velocity = {}; }
 
     // 0 shows the content's left or bottom end, 1 its right or top end.

@@ -12,7 +12,6 @@ public:
     // Running, `interactable`, and below no canvas group that forbids it.
     bool IsInteractable() const;
     bool IsHovered() const { return isHovered; }
-    bool IsPressed() const { return isPressed; }
 
     // Takes the keyboard.
     void Select();

@@ -54,4 +54,10 @@ std::vector<std::string> List(std::string_view folder, std::string_view extensio
     return names;
 }
 
+std::string DescribeMissing(std::string_view kind, std::string_view name) {
+    return "There is no " + std::string(kind) + " with the name [" + std::string(name) +
+           "] in any of the Resources folders.\n Check that the spelling of the fileName (without the extension) is "
+           "correct or if the file exists in under a Resources folder";
+}
+
 }  // namespace Resources

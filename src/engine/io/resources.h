@@ -17,4 +17,7 @@ std::optional<std::string> LoadText(std::string_view name);
 // The names, without folder and extension, of a folder's files with this extension; sorted.
 std::vector<std::string> List(std::string_view folder, std::string_view extension);
 
+// For the log. `kind` is what was looked for, such as "sound file".
+std::string DescribeMissing(std::string_view kind, std::string_view name);
+
 }  // namespace Resources

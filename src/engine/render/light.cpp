@@ -49,10 +49,6 @@ void ShadowCaster::SetBox(Vec2 size) {
     outline = {-half, {half.x, -half.y}, half, {-half.x, half.y}};
 }
 
-void ShadowCaster::SetDiamond(Vec2 size) {
-    outline = {{0, -size.y / 2}, {size.x / 2, 0}, {0, size.y / 2}, {-size.x / 2, 0}};
-}
-
 void ShadowCaster::OnEnable() {
     Shared<EnabledSet<ShadowCaster>>().Add(*this);
 }

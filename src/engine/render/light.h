@@ -10,7 +10,6 @@
 class ShadowCaster : public Component {
 public:
     void SetBox(Vec2 size);
-    void SetDiamond(Vec2 size);
 
     // Convex, in its object's units.
     std::vector<Vec2> outline;

@@ -56,7 +56,6 @@ public:
     Vec2 Size() const;
     // The point that lies on the object, from (0, 0) at the bottom left to (1, 1).
     Vec2 Pivot() const { return pivot; }
-    const SliceBorders& Borders() const { return borders; }
 
     Sprite WithPivot(Vec2 newPivot) const;
     Sprite Sliced(SliceBorders newBorders) const;

@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/controls/toggle.h"
 #include "engine/io/preferences.h"
+#include "engine/io/resources.h"
 #include "ui/root/ui_manager.h"
 
 namespace {
@@ -41,9 +42,7 @@ void UIManager::SoundEfx(const std::string& fileName) {
         PlayClipAt(clip, Vec3(0));
         return;
     }
-    DebugMode::Log("[UIManager] There is no sound file with the name [" + name +
-                   "] in any of the Resources folders.\n Check that the spelling of the fileName (without the "
-                   "extension) is correct or if the file exists in under a Resources folder");
+    DebugMode::Log("[UIManager] " + Resources::DescribeMissing("sound file", name));
 }
 
 AudioSource& UIManager::PlayClipAt(const AudioClipPtr& clip, Vec3 position) {
