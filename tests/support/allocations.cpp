@@ -5,7 +5,9 @@
 
 namespace {
 
-thread_local int allocations = 0;
+// Only differences count. It starts at one because, when all thread-local data is zero and happens to end on a page
+// boundary, mold 1.10 links a program that cannot be loaded.
+thread_local int allocations = 1;
 
 }  // namespace
 
