@@ -49,6 +49,13 @@ SceneObject& BuildUiRoot() {
     return ui;
 }
 
+// From the moment that the result covers the road until the road has been put back or taken away.
+bool IsBetweenRuns(const GameUIManager& manager) {
+    const SceneObject& result = *manager.popupGameOver->resultGroup;
+    if (result.IsActiveInScene() && result.Get<CanvasGroup>()->alpha == 1) return true;
+    return !manager.gameContent->IsActive() && manager.gamePlayCanvas->state != UIAnimation::State::IsHide;
+}
+
 PlayerController& BuildPlayScreen(SceneObject& ui, GameUIManager& manager) {
     manager.gamePlayCanvas = FadingPanel(ui, "PlayScreen", PanelRole::Navigation);
     const PlayScene play = BuildPlayScene(manager.gamePlayCanvas->Object());
@@ -57,6 +64,7 @@ PlayerController& BuildPlayScreen(SceneObject& ui, GameUIManager& manager) {
     play.gameContent.SetActive(false);
     play.touchPanel.SetActive(false);
     BuildPlayControls(ui, manager, play.player);
+    Curtain(ui, "PlayCurtain", 0, [&manager] { return IsBetweenRuns(manager); });
     return play.player;
 }
 

@@ -2,7 +2,9 @@
 
 #include "engine/render/canvas.h"
 #include "engine/screen.h"
+#include "engine/frame_time.h"
 #include "engine/tween/tween.h"
+#include "scenes/kit/behaviours.h"
 
 namespace {
 
@@ -94,6 +96,18 @@ ParticleSystem& Backdrop(SceneObject& parent) {
     blend.gradient = Gradient::Between(Theme::night, Theme::dusk);
     blend.angle = -90;
     return Specks(sky.Object());
+}
+
+void Curtain(SceneObject& parent, std::string name, float closingSeconds, std::function<bool()> isWanted) {
+    auto& group = Box(parent, std::move(name)).Add<CanvasGroup>();
+    group.alpha = 0;
+    group.blocksPointer = false;
+    Backdrop(group.Object());
+    EveryFrame(parent, [&group, closingSeconds, isWanted = std::move(isWanted)] {
+        const float closing = closingSeconds > 0 ? Time::UnscaledDelta() / closingSeconds : 1;
+        group.alpha = Clamp01(group.alpha + (isWanted() ? closing : -Time::UnscaledDelta() / Theme::showSeconds));
+        group.Object().SetActive(group.alpha > 0);
+    });
 }
 
 Image& Scrim(SceneObject& parent, Color color) {

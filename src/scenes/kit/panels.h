@@ -32,6 +32,8 @@ Button& CloseButton(SceneObject& card, std::string name, Action onClick = {});
 
 // The night sky and its drifting specks, which it gives. It stops the pointer.
 ParticleSystem& Backdrop(SceneObject& parent);
+// A backdrop that only hides the world, and lets the pointer through. It fades away when it is no longer wanted.
+void Curtain(SceneObject& parent, std::string name, float closingSeconds, std::function<bool()> isWanted);
 Image& Scrim(SceneObject& parent, Color color = Theme::scrim);
 // A screen's title, with the way back at its left. Gives the button.
 Button& TitleBar(SceneObject& screen, const std::string& titleKey, std::string backName, Action onBack = {});

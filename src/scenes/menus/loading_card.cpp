@@ -1,9 +1,6 @@
 #include "scenes/menus/loading_card.h"
 
-#include <algorithm>
-
 #include "data/game_state.h"
-#include "engine/frame_time.h"
 #include "engine/render/canvas.h"
 #include "flow/play/ui_load_game.h"
 #include "scenes/kit/behaviours.h"
@@ -11,19 +8,6 @@
 #include "scenes/menus/song_card.h"
 
 namespace {
-
-// Hides the road while it is being built, and leaves with the card.
-void DrawCurtainBehind(SceneObject& curtain, SceneObject& card) {
-    auto& group = curtain.Add<CanvasGroup>();
-    group.alpha = 0;
-    Backdrop(curtain);
-    EveryFrame(*curtain.Parent(), [&group, &cardGroup = card.Add<CanvasGroup>()] {
-        const float step = Time::UnscaledDelta() / Theme::hideSeconds;
-        group.alpha = cardGroup.Object().IsActive() ? std::min(group.alpha + step, cardGroup.alpha)
-                                                    : std::max(group.alpha - step, 0.0f);
-        group.Object().SetActive(group.alpha > 0);
-    });
-}
 
 void BuildProgressDisc(SceneObject& parent, UILoadGame& overlay) {
     SceneObject& disc = Box(parent, "Disc");
@@ -54,10 +38,12 @@ void BuildCaptions(SceneObject& parent, SceneObject& card, UILoadGame& overlay) 
 }  // namespace
 
 SceneObject& BuildLoadingCard(SceneObject& ui) {
-    SceneObject& curtain = Box(ui, "LoadingCurtain");
+    SceneObject& behind = Box(ui, "BehindLoadingCard");
     SceneObject& card = Box(ui, "LoadingCard", Sized(songDiscSize));
     card.SetActive(false);
-    DrawCurtainBehind(curtain, card);
+    // Hides the road while it is being built, and leaves with the card.
+    Curtain(behind, "LoadingCurtain", Theme::hideSeconds,
+            [&card, &group = card.Add<CanvasGroup>()] { return card.IsActive() && group.alpha == 1; });
 
     UIAnimation& panel = FadingPanel(card, "LoadingOverlay");
     auto& overlay = panel.Object().Add<UILoadGame>();

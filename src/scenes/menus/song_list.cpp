@@ -20,8 +20,8 @@ UIScrollSnapVertical& BuildSnappingList(SceneObject& screen) {
     list.centerTransform = Box(view, "Centre", Sized(0));
     list.topTransform = Box(view, "Top", Top(fadeMargin, {0, 0}));
     list.bottomTransform = Box(view, "Bottom", Bottom(fadeMargin, {0, 0}));
-    list.minScale = 0.8f;
-    list.scaleExtra = 1.35f;
+    list.minScale = 0.85f;
+    list.scaleExtra = 1.12f;
     list.alphaExtra = 1.75f;
     list.scaleRotate = 0;
     list.timeToTransition = 0.0016f;
