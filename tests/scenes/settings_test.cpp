@@ -73,13 +73,16 @@ TEST_F(SettingsScreen, SwitchesAndButtonsClickAndReachTheirServices) {
 }
 
 TEST_F(SettingsScreen, TheBackKeyClosesTheFrontMostPopupFirst) {
-    Open();
+    game.Launch();
+    game.Play({.stopsAtPercent = 5});
+    Click("SettingsButton");
     Click("AboutButton");
     PressBack();
     EXPECT_FALSE(game.IsVisible("CloseAboutButton"));
     EXPECT_TRUE(game.IsVisible("AboutButton"));
     PressBack();
     EXPECT_FALSE(game.IsVisible("AboutButton"));
+    EXPECT_TRUE(game.IsVisible("RestartButton"));
 }
 
 TEST_F(SettingsScreen, TheDiagnosticToolsComeAndGoWithTheirSwitch) {

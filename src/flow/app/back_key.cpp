@@ -54,7 +54,8 @@ bool CloseMessageBox(PopupMesBox& box) {
 
 bool LeaveResult(GameUIManager& manager) {
     const PopupGameOver& popup = *manager.popupGameOver;
-    if (popup.anim->state != State::IsShow) return false;
+    // The result's top menu leads to the settings, which then lie over it.
+    if (popup.anim->state != State::IsShow || manager.popupSettings->state != State::IsHide) return false;
     if (!popup.buttonBack->Object().IsActive()) return Refuse("PopupGameOver can NOT go back");
     manager.BackFromGamePlay();
     popup.anim->Hide();

@@ -1,8 +1,8 @@
 #include "scenes/kit/panels.h"
 
+#include "engine/frame_time.h"
 #include "engine/render/canvas.h"
 #include "engine/screen.h"
-#include "engine/frame_time.h"
 #include "engine/tween/tween.h"
 #include "scenes/kit/behaviours.h"
 
