@@ -1,7 +1,5 @@
 #include "scenes/main_scene.h"
 
-#include <ranges>
-
 #include "engine/render/canvas.h"
 #include "flow/game_ui_manager.h"
 #include "flow/popups/popup_game_over.h"
@@ -31,8 +29,8 @@ namespace {
 // The back key closes the first registered popup that is up, so they are registered from front to back.
 class PopupOrder : public Component {
     void OnStart() override {
-        for (SceneObject& child : Object().Children() | std::views::reverse) {
-            auto* panel = child.Get<UIAnimation>();
+        for (auto child = Object().Children().rbegin(); child != Object().Children().rend(); ++child) {
+            auto* panel = child->Get<UIAnimation>();
             if (panel && panel->navigation == PanelRole::Popup) UIManager::listPopup().Add(*panel);
         }
     }
