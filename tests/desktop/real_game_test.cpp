@@ -5,7 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "base/files.h"
-#include "child_process.h"
+#include "support/child_process.h"
 #include "support/folders.h"
 
 namespace {

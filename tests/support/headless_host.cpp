@@ -54,7 +54,7 @@ void HeadlessHost::StepBy(double seconds) {
     if (finishesBackgroundWork) BackgroundWork::Finish();
     clock += seconds;
     soundCard.Advance(seconds);
-    Engine().Step();
+    RunFrame();
 }
 
 void HeadlessHost::Run(double seconds) {

@@ -87,6 +87,10 @@ public:
     std::vector<std::string> openedUrls;
     std::string clipboard;
 
+protected:
+    // The engine's part of a step, for a host that wants to time or draw it.
+    virtual void RunFrame() { Engine().Step(); }
+
 private:
     void Record(Console::Level level, std::string_view line);
 

@@ -28,6 +28,11 @@ void SimulatedSoundCard::StartCapture() {
     isCapturing = true;
 }
 
+double SimulatedSoundCard::PlayingTime() const {
+    const double recordingEnd = static_cast<double>(firstCapturedFrame + std::ssize(captured)) / Mixer::sampleRate;
+    return recordingEnd - (nextBufferTime - monotonic) * (1 + rateError);
+}
+
 std::int64_t SimulatedSoundCard::IndexAt(double time) const {
     return std::clamp<std::int64_t>(std::llround(time * Mixer::sampleRate) - firstCapturedFrame, 0,
                                     std::ssize(captured));

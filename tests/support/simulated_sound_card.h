@@ -20,6 +20,8 @@ public:
     void StartCapture();
     void StopCapture() { isCapturing = false; }
 
+    // While capturing: the time, in the recording, of what leaves the card at this moment.
+    double PlayingTime() const;
     // As much of the stretch as was recorded.
     std::span<const float> Captured(double from, double to) const;
     float Peak(double from, double to) const;

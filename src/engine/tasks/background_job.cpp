@@ -1,5 +1,6 @@
 #include "engine/tasks/background_job.h"
 
+#include <algorithm>
 #include <list>
 #include <thread>
 
@@ -28,6 +29,10 @@ std::stop_source Start(std::function<void(std::stop_token)> work) {
         worker.hasEnded = true;
     });
     return worker.thread.get_stop_source();
+}
+
+bool IsBusy() {
+    return std::ranges::any_of(Shared<Workers>(), [](const Worker& worker) { return !worker.hasEnded; });
 }
 
 void Finish() {

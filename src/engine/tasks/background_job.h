@@ -13,7 +13,9 @@ namespace BackgroundWork {
 // The work must not touch the scene, the console or any shared state, and must end soon after a stop is requested.
 std::stop_source Start(std::function<void(std::stop_token)> work);
 
-// For hosts with a simulated clock: returns when all work has ended.
+// For hosts with a simulated clock.
+bool IsBusy();
+// Returns when all work has ended.
 void Finish();
 // Asks all work to stop, and waits for that.
 void StopAll();

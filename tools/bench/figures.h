@@ -1,0 +1,29 @@
+// The measurements. Each plays a game of its own, and throws when that does not go as a player's would.
+#pragma once
+
+#include "timed_game.h"
+
+struct SessionFigures {
+    double playFrameP99Ms = 0;
+    double worstFrameMs = 0;
+    double glFrameMedianMs = 0;
+};
+
+// Hears every preview, then plays the densest song, sees its result and returns. Every frame is painted.
+SessionFigures MeasureSession(const TimedGame::Log& log);
+
+// The median own work on a road of 5,000 notes, over that on one of 200.
+double MeasureLongSongRatio(const TimedGame::Log& log);
+
+// How far what the sound card plays moves against the song clock, in ten minutes with twenty pauses.
+double MeasureDriftMs(const TimedGame::Log& log);
+
+// From an MP3 on the disk to its note file, in times real time.
+double MeasureImportSpeed(const TimedGame::Log& log);
+
+// From the start of a new process to a song list that takes clicks, less what the same launch takes when work is free.
+double MeasureLaunchOverheadMs();
+
+// That new process is this program again, with this option and the data folder to start from.
+constexpr std::string_view launchOption = "--launch-from";
+void LaunchAndReport(const std::filesystem::path& savedGame);

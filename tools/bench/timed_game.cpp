@@ -1,0 +1,79 @@
+#include "timed_game.h"
+
+#include <ctime>
+#include <stdexcept>
+#include <thread>
+
+#include "engine/io/preferences.h"
+#include "engine/render/draw_scene.h"
+#include "engine/tasks/background_job.h"
+#include "stopwatch.h"
+#include "ui/root/ui_manager.h"
+
+namespace {
+
+double ThreadCpuMs() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+}  // namespace
+
+TimedGame::TimedGame(Log log) : log(std::move(log)) {
+    finishesBackgroundWork = false;
+}
+
+void TimedGame::LaunchWithEverythingOpen(const std::vector<TrackData>& ownSongs) {
+    StoreProgress([&](UserData& record) {
+        for (const StagePtr& row : record.stages) row->unlock = 1;
+        for (std::size_t i = 0; i < ownSongs.size(); ++i) {
+            // The first entry is a placeholder.
+            Track& track = *record.tracks.at(i + 1);
+            track.id = record.stages.at(i + 1)->id = "own_" + std::to_string(i);
+            track.urlAudio = ownSongs[i].urlAudio;
+            track.urlMidi = ownSongs[i].urlMidi;
+        }
+    });
+    LaunchToSongList();
+    if (UIManager::graphicQuality() != UIManager::Quality::Ultra) throw std::runtime_error("The quality is not Ultra");
+}
+
+FrameTimes TimedGame::Time(const std::string& activity, const Action& steps) {
+    timed = {};
+    steps();
+    if (const auto failures = UnhandledFailures(); !failures.empty()) throw std::runtime_error(failures.front());
+    Call(log, activity, timed);
+    return std::move(timed);
+}
+
+void TimedGame::FinishTheRun() {
+    constexpr double longestSongSeconds = 1800;
+    RunUntil([] { return !Run().isStart; }, longestSongSeconds, "the end of the run");
+    if (!Run().isCompleted) throw std::runtime_error("The avatar fell at " + std::to_string(Run().elapsedTime) + " s");
+}
+
+void TimedGame::LeaveTheResult() {
+    WaitFor("GameOver/BackButton").Click();
+    WaitForSongList();
+}
+
+void TimedGame::RunFrame() {
+    const double cpuBefore = ThreadCpuMs();
+    const Stopwatch stopwatch;
+    GameRig::RunFrame();
+    DrawScene(drawList);
+    FrameTime frame{.ownMs = stopwatch.Milliseconds(), .ownCpuMs = ThreadCpuMs() - cpuBefore};
+    if (paints) display.Show(drawList);
+    frame.wholeMs = stopwatch.Milliseconds();
+    timed.frames.push_back(frame);
+    WaitForNextFrame();
+}
+
+// As on the desktop, a late frame is not made up for.
+void TimedGame::WaitForNextFrame() {
+    constexpr std::chrono::nanoseconds displayFrame(1'000'000'000 / 60);
+    const auto now = std::chrono::steady_clock::now();
+    frameDue = isPaced || BackgroundWork::IsBusy() ? std::max(frameDue + displayFrame, now) : now;
+    std::this_thread::sleep_until(frameDue);
+}
