@@ -37,6 +37,7 @@ std::string Explanation(FileStatus failure) {
 void UIStageEdit::CreateMidiClick() {
     const auto keep = [this](const std::string& path) {
         createdNotes = path;
+        newFiles.emplace_back(path);
         midUrl->SetValue(path);
     };
     CreatMidi(keep, FreeNoteFileStem(GameState::Player(), track->id) + ".mid");

@@ -19,7 +19,7 @@ Path RealPath(const Path& path) {
 
 bool IsInDataFolder(const Path& realPath) {
     const Path relative = realPath.lexically_relative(RealPath(App::DataFolder()));
-    return !relative.empty() && *relative.begin() != "..";
+    return !relative.empty() && relative != "." && *relative.begin() != "..";
 }
 
 bool IsUsed(const UserData& player, const Path& realPath) {
@@ -57,5 +57,7 @@ void DeleteUnusedFiles(const UserData& player, const std::vector<Path>& files) {
         std::error_code failure;
         std::filesystem::remove(real, failure);
         if (failure) DebugMode::LogError("[UIStageEdit] Delete: " + failure.message());
+        // An import has a folder to itself. Any other is not empty, and stays.
+        if (IsInDataFolder(real.parent_path())) std::filesystem::remove(real.parent_path(), failure);
     }
 }

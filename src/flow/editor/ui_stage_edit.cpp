@@ -8,6 +8,7 @@
 #include "engine/controls/text.h"
 #include "engine/tasks/main_thread.h"
 #include "flow/editor/catalogue_edits.h"
+#include "flow/editor/song_files.h"
 #include "flow/notices.h"
 #include "songs/midi_creator.h"
 #include "songs/midi_helper.h"
@@ -42,6 +43,9 @@ void UIStageEdit::OnCreate() {
         if (isWorking) SetStatusInfo(text);
     });
     MidiHelper::OnProcessChanged().Subscribe(*this, [this](float percent) { OnProcessChanged(percent); });
+    anim->onHideCompleted.Subscribe(*this, [this] {
+        DeleteUnusedFiles(GameState::Player(), std::exchange(newFiles, {}));
+    });
     EditCompleted.Raise(nullptr, nullptr);
 }
 
@@ -91,6 +95,7 @@ void UIStageEdit::Browse(FileType type) {
 void UIStageEdit::OnPickerCompleted(const std::string& path) {
     const auto picked = FileUtils::Convert(path);
     if (!picked || isWorking) return;
+    newFiles.emplace_back(path);
     SetStatusInfo(path);
     if (pickType == FileType::Mid) return midUrl->SetValue(path);
 

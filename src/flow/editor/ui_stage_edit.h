@@ -1,6 +1,8 @@
 // The track editor: adds a song of the player's own to the catalogue, changes one, or deletes one.
 #pragma once
 
+#include <filesystem>
+
 #include "data/file_status.h"
 #include "data/records/stage.h"
 #include "data/records/track.h"
@@ -99,6 +101,8 @@ private:
     std::string editedId;
     // The note file that was last made here, which fits no other audio.
     std::string createdNotes;
+    // Copied or made since the panel opened. Those that no song uses are deleted when it closes.
+    std::vector<std::filesystem::path> newFiles;
     bool isWorking = false;
     TaskHandle creation;
 };

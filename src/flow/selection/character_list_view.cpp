@@ -64,7 +64,7 @@ void CharacterListView::TakeRecords() {
 void CharacterListView::FillData() {
     TakeRecords();
     int& currentChar = GameState::Player().currentChar;
-    currentChar = std::max(-1, std::min(currentChar, static_cast<int>(playerList.size()) - 1));
+    currentChar = currentChar < std::ssize(playerList) ? std::max(currentChar, -1) : 0;
 
     int index = 0;
     int sum = 0;
