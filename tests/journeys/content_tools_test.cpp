@@ -1,5 +1,6 @@
 #include "base/text.h"
 #include "data/www_helper.h"
+#include "flow/song_list/stage_view_snap.h"
 #include "journeys/journey.h"
 #include "support/http_test_server.h"
 

@@ -73,7 +73,7 @@ TEST_F(DailyGift, TheHeartsOfAClaimFlyToTheLivesLabel) {
     const Vec2 goal(hearts.target->Position() - hearts.Object().Position());
     while (hearts.mSystem->ParticleCount() > 0) {
         for (const Particle& heart : hearts.mSystem->Particles()) {
-            if (heart.remainingLifetime < 0.03f) ASSERT_LT(glm::length(heart.position - goal), 1);
+            ASSERT_TRUE(heart.remainingLifetime > 0.03f || glm::length(heart.position - goal) < 1);
         }
         game.Step();
     }

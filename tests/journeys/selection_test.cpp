@@ -1,3 +1,4 @@
+#include "engine/controls/button.h"
 #include "engine/controls/text.h"
 #include "engine/controls/toggle.h"
 #include "flow/popups/popup_game_over.h"

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::array visits{VisitFirstRun, VisitMessages, VisitSettings};
+constexpr std::array visits{VisitFirstRun, VisitMessages, VisitSettings, VisitSelection, VisitGift, VisitTrackEditor};
 
 bool IsLanguage(std::string_view code) {
     return std::ranges::count(Languages::All(), code, &LocalizationCode::code) > 0;

@@ -36,3 +36,6 @@ private:
 void VisitFirstRun(Tour& game);
 void VisitMessages(Tour& game);
 void VisitSettings(Tour& game);
+void VisitSelection(Tour& game);
+void VisitGift(Tour& game);
+void VisitTrackEditor(Tour& game);

@@ -6,18 +6,12 @@
 #include "base/number_format.h"
 #include "base/text.h"
 #include "data/game_state.h"
+#include "scenes/kit/behaviours.h"
 
 namespace {
 
 constexpr float footerHeight = 140;
 constexpr float cardGap = 12;
-
-class StarIcon : public Component {
-    void OnAfterUpdate() override {
-        std::string& text = Object().Get<Text>()->text;
-        if (Contains(text, "*")) text = Replace(text, "*", std::string(" ") + Icon::Star);
-    }
-};
 
 void StarTotal(UIAnimation& panel) {
     SceneObject& bar = Box(panel.Object(), "Stars", TopBar(Theme::topBarHeight));
@@ -31,7 +25,7 @@ void StarTotal(UIAnimation& panel) {
 SelectionScreen BuildSelectionScreen(SceneObject& layer, const std::string& subject, int columns, Vec2 cellSize) {
     UIAnimation& panel = ScreenPanel(layer, subject + "Screen");
     SceneObject& screen = panel.Object();
-    Button& back = TitleBar(screen, "Choose" + subject, subject + "BackButton");
+    Button& back = TitleBar(screen, subject + "s", subject + "BackButton");
     StarTotal(panel);
 
     const Place between = Fill({.top = Theme::topBarHeight, .bottom = footerHeight});
@@ -64,6 +58,8 @@ Animator& HopOnTrigger(SceneObject& object, std::string trigger, float swell) {
 }
 
 Text& WithStarIcon(Text& label) {
-    label.Object().Add<StarIcon>();
+    EveryFrame(label.Object(), [&text = label.text] {
+        if (Contains(text, "*")) text = Replace(text, "*", std::string(" ") + Icon::Star);
+    });
     return label;
 }

@@ -1,15 +1,25 @@
-// The theme screen: a picture of each theme over the button that plays.
+// The theme screen: a large picture of the selected theme, a row of cards, and the button that plays.
+#include "scenes/kit/behaviours.h"
 #include "scenes/play/map_themes.h"
 #include "scenes/selection/selection_parts.h"
 #include "scenes/selection/selection_screens.h"
 
 namespace {
 
-constexpr Vec2 cardSize{236, 336};
-constexpr Vec2 pictureSize{186, 248};
+constexpr Vec2 cardSize{88, 150};
+constexpr Vec2 thumbnailSize{75, 100};
+constexpr Vec2 previewSize{345, 460};
 constexpr Vec2 buttonSize{400, 72};
 
-MapView& ThemeCard(MapListView& list, SceneObject& grid, const MapTheme& theme) {
+SceneObject& Preview(SceneObject& showcase, const MapTheme& theme) {
+    SceneObject& preview = Box(showcase, "Preview " + theme.id);
+    Illustration(preview, "Picture", Top(previewSize.y / 2 + 4, previewSize), Sprite::Load(theme.picture));
+    LocalizedLabel(preview, "Theme_" + theme.id, Bottom(38, {Theme::contentWidth, 44}), Theme::title);
+    Appear(preview, 0.96f);
+    return preview;
+}
+
+MapView& ThemeCard(MapListView& list, SceneObject& grid, SceneObject& showcase, const MapTheme& theme) {
     Toggle& toggle = CardToggle(grid, "Theme " + theme.id);
     SceneObject& card = toggle.Object();
     auto& view = card.Add<MapView>();
@@ -20,32 +30,34 @@ MapView& ThemeCard(MapListView& list, SceneObject& grid, const MapTheme& theme) 
         if (isOn) list.Seclect();
     });
 
-    SceneObject& holder = Box(card, "Holder", Sized(pictureSize.x, pictureSize.y));
-    view.amin = HopOnTrigger(holder, "Highlighted", 0.02f);
+    SceneObject& holder = Box(card, "Holder", Center({0, 10}, thumbnailSize));
+    view.amin = HopOnTrigger(holder, "Highlighted", 0.04f);
     view.mainImage = Illustration(holder, "Picture", Fill(), Sprite::Load(theme.picture));
-    Image& outline = WithAccent(Shape(view.mainImage->Object(), "Selection", Fill(-5), Theme::ink, 22));
-    outline.borderWidth = 3.5f;
+    Image& outline = WithAccent(Shape(view.mainImage->Object(), "Selection", Fill(-3), Theme::ink, 10));
+    outline.borderWidth = 3;
     toggle.checkmark = outline.Object();
+    ShowWhile(Preview(showcase, theme), [&toggle] { return toggle.IsOn(); });
 
-    SceneObject& lock = Box(holder, "Lock");
-    Glyph(lock, Icon::Lock, Center({0, 20}, Vec2(52)), 44);
-    view.description = WithStarIcon(Label(lock, "Price", Center({0, -28}, {160, 32}), Theme::action.In(Theme::amber)));
-    view.infoGroup = lock;
+    view.infoGroup = Glyph(holder, Icon::Lock, Fill(), 30).Object();
+    view.description = WithStarIcon(Label(card, "Price", Bottom(6, {cardSize.x, 22}), Theme::caption.In(Theme::amber)));
     return view;
 }
 
 }  // namespace
 
 MapListView& BuildThemeScreen(SceneObject& layer) {
-    const SelectionScreen screen = BuildSelectionScreen(layer, "Theme", 2, cardSize);
+    const std::vector<MapTheme> themes = MapThemes();
+    const SelectionScreen screen = BuildSelectionScreen(layer, "Theme", static_cast<int>(themes.size()), cardSize);
     auto& list = screen.panel.Object().Add<MapListView>();
     list.anim = screen.panel;
     screen.back.onClick.Subscribe(list, [&list] { list.Hide(); });
 
-    Button& play = PillButton(
-        screen.footer, "ThemePlayButton", Center({0, 4}, buttonSize), "", [&list] { list.Play(); }, Emphasis::Quiet);
-    list.cost = WithStarIcon(CaptionOf(play));
+    const auto play = [&list] { list.Play(); };
+    Button& button = PillButton(screen.footer, "ThemePlayButton", Center({0, 4}, buttonSize), "", play, Emphasis::Accent);
+    list.cost = WithStarIcon(CaptionOf(button));
 
-    for (const MapTheme& theme : MapThemes()) list.mapViewList.emplace_back(ThemeCard(list, screen.grid, theme));
+    SceneObject& showcase = Box(*screen.grid.Parent(), "Showcase", Sized(Theme::contentWidth, previewSize.y + 82));
+    showcase.SetSiblingIndex(0);
+    for (const MapTheme& theme : themes) list.mapViewList.emplace_back(ThemeCard(list, screen.grid, showcase, theme));
     return list;
 }
