@@ -71,6 +71,11 @@ void BuildSelectionScreens(SceneObject& ui, GameUIManager& manager, const Bottom
     manager.popupCharacter->notice = menu.avatarNotice;
     manager.popupMap = BuildThemeScreen(ui);
     manager.popupMap->notice = menu.themeNotice;
+    // A run may have earned an avatar or a theme.
+    manager.menuBottom->onStart.Subscribe([&manager] {
+        CharacterListView::CheckNewUnlock(0);
+        manager.popupMap->FillData();
+    });
 }
 
 void KeepMenusWithTheList(GameUIManager& manager) {

@@ -139,12 +139,32 @@ TEST_F(Selection, StarsOpenThemesAndTheChoiceIsPlayedAndKept) {
     EXPECT_TRUE(RoadHasTheme(1));
 }
 
-TEST_F(Selection, TheBadgeAnnouncesANewThemeOnce) {
-    game.StoreProgress([](UserData& record) { GiveStars(record, 48); });
+TEST_F(Selection, BadgesAnnounceWhatARunHasEarnedUntilThePlayerLooks) {
     game.LaunchToSongList();
-    EXPECT_TRUE(Themes().notice->IsActive());
+    EXPECT_FALSE(Avatars().notice->IsActive() || Themes().notice->IsActive());
+    for (int run = 0; run < 2; ++run) {
+        game.OpenSong(0);
+        GiveStars(GameRig::Record(), Theme(1).data.valueToUnlock);
+        game.WaitFor("LeaveButton").Click();
+        game.WaitForSongList();
+        EXPECT_TRUE(Avatars().notice->IsActive() && Themes().notice->IsActive());
+    }
+    OpenThemes();
+    EXPECT_FALSE(Themes().notice->IsActive());
     game.Relaunch();
     EXPECT_FALSE(Themes().notice->IsActive());
+}
+
+TEST_F(Selection, ASuggestionSelectsALockedAvatarWhileThereAreThree) {
+    game.LaunchToSongList();
+    GiveStars(GameRig::Record(), 21);
+    OpenAvatars();
+    game.WaitFor("SuggestAvatarButton").Click();
+    EXPECT_GT(GameRig::Manager().curCharView->data->unlockFree, 21);
+    EXPECT_EQ(GameRig::Record().currentChar, 0);
+
+    for (int left = GameRig::Manager().curCharView->data->costUnlock; left > 0; --left) WatchVideo();
+    EXPECT_FALSE(game.IsVisible("SuggestAvatarButton"));
 }
 
 TEST_F(Selection, StoredChoicesOutOfRangeFallBackToOpenOnes) {

@@ -284,7 +284,7 @@ TEST_F(TrackEditor, NeverReplacesOrDeletesAFileThatASavedSongPlays) {
     CreateNotes();
     const Path abandonedNotes = Editor().midUrl->Value();
     ASSERT_TRUE(FileExists(abandonedNotes));
-    game.Press(Key::Escape);
+    game.WaitFor("EditorBackButton").Click();
     WaitUntilClosed();
     EXPECT_EQ(ReadFile(notes), notesAsSaved);
     EXPECT_FALSE(FileExists(abandoned) || FileExists(abandonedNotes));
@@ -329,6 +329,20 @@ TEST_F(TrackEditor, CreatesNotesFromADownloadOnceItIsOnline) {
     Save();
     game.OpenSong(Saved("afar")->index);
     EXPECT_EQ(server.RequestCount("/a.mp3"), 1);
+}
+
+TEST_F(TrackEditor, AFiveSecondSongWithItsOwnNotesIsPlayedToTheEnd) {
+    const std::vector<double> times = NoteTimes(2);
+    Add(Original("jingle.mp3", EncodeMp3(MakePluckedSong(times))), Original("jingle.mid", MakeNoteFile(times)), "jingle");
+    game.OpenSong(Saved("jingle")->index);
+    game.Play();
+
+    // The result offers the editor too.
+    game.WaitFor("RestartButton");
+    game.WaitFor("AddSongButton").Click();
+    WaitForEditor();
+    game.Press(Key::Escape);
+    WaitUntilClosed();
 }
 
 TEST_F(TrackEditor, LeavesTheGameUsableWhenClosedWhileCreatingNotes) {

@@ -124,6 +124,7 @@ void UIStageEdit::Finish(const std::string& notice, const TrackPtr& songToShow) 
     GameUIManager::SaveUserData();
 
     ShowNotice(notice);
+    track.reset();
     anim->Hide();
     GameUIManager::ReloadStageListView();
     StageListView::ScrollTo(player.lastPlayStage);

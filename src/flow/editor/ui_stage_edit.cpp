@@ -23,7 +23,7 @@ void UIStageEdit::OnCreate() {
 
     const auto whenIdle = [this](Button& button, const Action& action) {
         button.onClick.Subscribe(*this, [this, action] {
-            if (track && !isWorking && anim->state == UIAnimation::State::IsShow) action();
+            if (track && !isWorking) action();
         });
     };
     whenIdle(*browseMp3UrlButton, [this] { Browse(FileType::Mp3); });

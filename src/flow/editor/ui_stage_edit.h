@@ -52,7 +52,7 @@ public:
     Ref<UIAnimation> anim;
 
     PickerHelper::FileType pickType = PickerHelper::FileType::Mp3;
-    // The working copies.
+    // The working copies. There is no track once it has been saved or deleted, so a second click does nothing.
     TrackPtr track;
     StagePtr stage;
     std::optional<FileUtils::SongData> audioFile;

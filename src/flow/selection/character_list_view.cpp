@@ -24,6 +24,10 @@ bool IsForSale(const CharacterView& card) {
     return card.Object().IsActive() && !card.data->isUnlocked && !card.IsComingSoon();
 }
 
+bool IsWorthSuggesting(const Ref<CharacterView>& card) {
+    return card->data->index > 0 && IsForSale(*card);
+}
+
 int RandomOpenAvatar() {
     std::vector<int> open;
     for (const CharacterDataPtr& record : GameState::Player().chars) {
@@ -107,19 +111,21 @@ void CharacterListView::UpdateInfo() {
                       " " + LowerCaseText("left");
 }
 
+bool CharacterListView::CanSuggest() const {
+    return std::ranges::count_if(characterViewList, IsWorthSuggesting) >= fewestToSuggest;
+}
+
 void CharacterListView::SuggestChar() {
+    if (!CanSuggest()) return;
     std::vector<Ref<CharacterView>> locked;
-    for (const auto& card : characterViewList) {
-        if (card->data->index > 0 && IsForSale(*card)) locked.push_back(card);
-    }
-    if (std::ssize(locked) < fewestToSuggest) return;
+    std::ranges::copy_if(characterViewList, std::back_inserter(locked), IsWorthSuggesting);
 
     CharacterView& card = *AnyOf(locked);
     if (card.notice) {
         suggestTransform = card.notice->Object();
         suggestTransform->SetActive(true);
     }
-    card.characterToggle->SetOn(true);
+    card.characterToggle->IsOn() ? card.OnSelect() : card.characterToggle->SetOn(true);
 }
 
 void CharacterListView::ShowAdsToUnlockCharacter(int value) {
@@ -140,8 +146,8 @@ void CharacterListView::OnPay(int value) {
 
     // The player has just paid for this avatar, so it is the one to play with.
     avatar.isUnlocked = true;
+    card->Render();
     card->OnSelect();
-    card->FillData();
 }
 
 void CharacterListView::Show() {

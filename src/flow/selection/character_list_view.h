@@ -24,6 +24,7 @@ public:
 
     // Selects one of the locked avatars, while there are enough of them to be worth it.
     void SuggestChar();
+    bool CanSuggest() const;
     // A video that is watched to its end counts `value` times.
     void ShowAdsToUnlockCharacter(int value);
     void ReOderView();

@@ -25,16 +25,17 @@ void CharacterView::OnCreate() {
 }
 
 void CharacterView::FillData() {
-    if (IsRandom() || IsComingSoon()) {
-        data->isUnlocked = IsRandom();
-        RenderSpecialCard(IsRandom() ? "base_Random" : "base_ComingSoon");
-    } else {
-        RenderAvatar();
-    }
+    Render();
     // An inactive card has the number of the next active one, and must not take its place.
     const bool isChosen = Object().IsActive() && GameState::Player().currentChar == data->index;
     characterToggle->SetOnSilently(isChosen);
     isChosen ? OnSelect() : ShowSelection();
+}
+
+void CharacterView::Render() {
+    if (!IsRandom() && !IsComingSoon()) return RenderAvatar();
+    data->isUnlocked = IsRandom();
+    RenderSpecialCard(IsRandom() ? "base_Random" : "base_ComingSoon");
 }
 
 void CharacterView::RenderAvatar() {

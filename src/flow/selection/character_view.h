@@ -16,8 +16,10 @@ public:
     static constexpr const char* randomId = "random";
     static constexpr const char* comingSoonId = "comingsoon";
 
-    // Opens the avatar when it has been paid for, renders the card, and selects it when it is the player's choice.
+    // Renders the card, and selects it when it is the player's choice.
     void FillData();
+    // Also opens an avatar that has been paid for.
+    void Render();
     // For the toggle's changes.
     void OnSelect();
     // Swells the picture while the toggle is on.

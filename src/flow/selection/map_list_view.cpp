@@ -44,22 +44,27 @@ void MapListView::FillData() {
 void MapListView::CheckNewUnlock() {
     const auto open = std::ranges::count_if(mapViewList, [](const auto& card) { return card->data.isUnlocked; });
     const int beyondTheFirst = static_cast<int>(open) - 1;
-    if (notice) notice->SetActive(mapsUnlock < beyondTheFirst);
+    if (notice && mapsUnlock != beyondTheFirst) notice->SetActive(mapsUnlock < beyondTheFirst);
     mapsUnlock = beyondTheFirst;
     Preferences::SetInt(mapsUnlockKey, mapsUnlock);
     Preferences::Save();
 }
 
+MapView* MapListView::Selected() const {
+    const auto card = std::ranges::find_if(mapViewList, [](const auto& other) { return other->mapToggle->IsOn(); });
+    return card == mapViewList.end() ? nullptr : card->Get();
+}
+
 void MapListView::Seclect() {
     ShowSelection();
-    const auto chosen = std::ranges::find_if(mapViewList, [](const auto& card) { return card->mapToggle->IsOn(); });
-    if (chosen == mapViewList.end()) return;
-    const MapData& theme = (*chosen)->data;
-    if (theme.isUnlocked) {
-        GameState::Player().currentMap = static_cast<int>(chosen - mapViewList.begin());
-        GameUIManager::Current().curMapView = *chosen;
+    MapView* card = Selected();
+    if (!card) return;
+    if (card->data.isUnlocked) {
+        const auto position = std::find(mapViewList.begin(), mapViewList.end(), card) - mapViewList.begin();
+        GameState::Player().currentMap = static_cast<int>(position);
+        GameUIManager::Current().curMapView = card;
     }
-    AnalyticsHelper::MapClick(theme.id);
+    AnalyticsHelper::MapClick(card->data.id);
 }
 
 void MapListView::ShowSelection() {
@@ -71,7 +76,6 @@ void MapListView::ShowSelection() {
 
 void MapListView::Show() {
     FillData();
-    // The player is looking at the new themes now.
     if (notice) notice->SetActive(false);
     GameUIManager::Current().ShowMain(false);
     anim->Show();

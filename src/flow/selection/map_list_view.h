@@ -13,6 +13,8 @@ public:
     void FillData();
     // For whenever a card's toggle goes on.
     void Seclect();
+    // The card whose toggle is on, open or not.
+    MapView* Selected() const;
 
     // Brings the cards up to date and opens the screen in place of the song list.
     void Show();
@@ -20,7 +22,7 @@ public:
     void Hide();
 
     Ref<UIAnimation> anim;
-    // The badge on the button that opens the screen.
+    // The badge on the button that opens the screen. It stays until the player has looked.
     Ref<SceneObject> notice;
     // The caption of the play button, with what the selected theme still costs.
     Ref<Text> cost;

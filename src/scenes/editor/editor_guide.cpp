@@ -27,26 +27,21 @@ void EditorGuide::OnCreate() {
     });
 }
 
+bool EditorGuide::HasAudio() const {
+    return IsFilled(editor->mp3Url);
+}
+
+bool EditorGuide::HasNotes() const {
+    return IsFilled(editor->midUrl);
+}
+
+bool EditorGuide::HasName() const {
+    return IsFilled(editor->title) && IsFilled(editor->id) && IsFilled(editor->index);
+}
+
 void EditorGuide::OnAfterUpdate() {
-    ShowSteps();
-    ShowBars();
-}
-
-void EditorGuide::ShowSteps() {
-    const bool hasAudio = IsFilled(editor->mp3Url);
-    const bool hasNotes = IsFilled(editor->midUrl);
-    steps[0].tick->SetActive(hasAudio);
-    steps[1].tick->SetActive(hasNotes);
-    steps[2].tick->SetActive(IsFilled(editor->title) && IsFilled(editor->id) && IsFilled(editor->index));
-
-    steps[0].highlight->SetActive(!hasAudio);
-    steps[1].highlight->SetActive(hasAudio && !hasNotes);
-    steps[2].highlight->SetActive(hasAudio && hasNotes);
-}
-
-void EditorGuide::ShowBars() {
     if (!editor->IsCreatingNotes()) analysed = 0;
-    const float goal = editor->IsCreatingNotes() ? analysed : IsFilled(editor->midUrl) ? 1 : 0;
+    const float goal = editor->IsCreatingNotes() ? analysed : HasNotes() ? 1 : 0;
     shown = std::min(goal, shown + Time::UnscaledDelta() / fastestSweepSeconds);
 
     const auto count = static_cast<float>(bars.size());

@@ -1,7 +1,6 @@
-// Leads the eye through the track editor: it ticks off the steps, lights the next button and shows the analysis.
+// Follows the player through the track editor: which steps are done, and how far the notes have come.
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -13,26 +12,18 @@ class UIStageEdit;
 // On the editor's object.
 class EditorGuide : public Component {
 public:
-    struct Step {
-        // Over the step's number, once it is done.
-        Ref<SceneObject> tick;
-        // The accent of its button, while it is the next to do.
-        Ref<SceneObject> highlight;
-    };
+    bool HasAudio() const;
+    bool HasNotes() const;
+    bool HasName() const;
 
     Ref<UIStageEdit> editor;
     Ref<Text> heading;
-    // The audio, the notes and the name.
-    std::array<Step, 3> steps;
     // They light up from the left as the notes are made.
     std::vector<Ref<Image>> bars;
 
 private:
     void OnCreate() override;
     void OnAfterUpdate() override;
-
-    void ShowSteps();
-    void ShowBars();
 
     // From 0 to 1: as the analysis last reported it, and as the bars show it.
     float analysed = 0;

@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "base/text.h"
 #include "scenes/editor/editor_guide.h"
 #include "scenes/editor/tuning_panel.h"
+#include "scenes/kit/behaviours.h"
 #include "scenes/kit/panels.h"
 
 namespace {
@@ -19,14 +21,15 @@ Place Cell(float top, float left, float width) {
     return TopLeft({inset + left + width / 2, top + rowHeight / 2}, {width, rowHeight});
 }
 
-SceneObject& StepCard(SceneObject& column, EditorGuide& guide, int step, const std::string& title, float height) {
-    SceneObject& card = Card(column, "Step" + std::to_string(step + 1), Sized(Theme::contentWidth, height)).Object();
+SceneObject& StepCard(SceneObject& column, int number, const char* title, float height, std::function<bool()> isDone) {
+    SceneObject& card = Card(column, "Step" + std::to_string(number), Sized(Theme::contentWidth, height)).Object();
     const Place badge = TopLeft({inset + 17, 33}, Vec2(34));
     Label(Ring(card, "Ring", badge, Theme::faintInk, 2).Object(), "Number", Fill(), Theme::action.At(18),
-          std::to_string(step + 1));
+          std::to_string(number));
     Text& tick = Badge(card, Icon::Check, badge);
     tick.style.size = 22;
-    guide.steps[step].tick = tick.Object().Parent();
+    Appear(*tick.Object().Parent(), 0.5f);
+    ShowWhile(*tick.Object().Parent(), std::move(isDone));
     Label(card, "Title", TopLeft({inset + 48 + 190, 33}, {380, 32}), Theme::action.Left(), title);
     return card;
 }
@@ -38,22 +41,28 @@ Button& IconButton(SceneObject& parent, std::string name, const Place& place, co
     return button;
 }
 
-SceneObject& Highlight(Button& button) {
-    SceneObject& accent = WithAccent(Disc(button.Object(), "Highlight", Fill(), Theme::ink), -12).Object();
-    accent.SetSiblingIndex(1);
-    return accent;
-}
-
-InputField& Field(SceneObject& card, std::string name, const Place& place, const char* placeholder, float size = 19) {
+InputField& Field(SceneObject& card, std::string name, const Place& place, float size = 19) {
     InputField& field = TextField(card, std::move(name), place);
-    field.placeholder = placeholder;
     field.fontSize = size;
     return field;
 }
 
-InputField& PathField(SceneObject& card, std::string name, const Place& place, const char* placeholder) {
-    InputField& field = Field(card, std::move(name), place, placeholder, 15);
-    field.textColor = Theme::softInk;
+std::string ShortName(std::string_view name) {
+    constexpr std::size_t longest = 22;
+    return Utf16Length(name) <= longest ? std::string(name) : CutToUtf16Length(name, longest - 1) + "…";
+}
+
+// Until it is edited it shows the file's name alone, since only the start of a whole path would fit.
+InputField& PathField(SceneObject& card, std::string name, const Place& place) {
+    constexpr Type type = Theme::detail.At(16).Left();
+    InputField& field = Field(card, name, place, type.size);
+    field.placeholder = "or type its address";
+    Text& fileName = Label(Box(card, name + "File", place), "Name", Fill({.left = field.inset, .right = 12}), type);
+    EveryFrame(field.Object(), [&field, &fileName] {
+        const std::string_view path = field.Value();
+        field.textColor = field.IsSelected() ? Theme::ink : Theme::clear;
+        fileName.text = field.IsSelected() ? "" : ShortName(path.substr(path.rfind('/') + 1));
+    });
     return field;
 }
 
@@ -69,32 +78,32 @@ void NoteBars(SceneObject& card, EditorGuide& guide, float down) {
 }
 
 void AudioStep(SceneObject& column, UIStageEdit& editor, EditorGuide& guide) {
-    SceneObject& card = StepCard(column, guide, 0, "Pick any song you love", 132);
+    SceneObject& card = StepCard(column, 1, "Pick any song you love", 132, [&guide] { return guide.HasAudio(); });
     editor.browseMp3UrlButton = IconButton(card, "BrowseMp3Button", Cell(64, 0, halfWidth), Icon::Music, "Choose MP3");
-    editor.mp3Url = PathField(card, "Mp3Field", Cell(64, halfWidth + gap, halfWidth), "or type its address");
-    guide.steps[0].highlight = Highlight(*editor.browseMp3UrlButton);
+    editor.mp3Url = PathField(card, "Mp3Field", Cell(64, halfWidth + gap, halfWidth));
+    AccentWhile(*editor.browseMp3UrlButton, [&guide] { return !guide.HasAudio(); });
 }
 
 void NotesStep(SceneObject& column, UIStageEdit& editor, EditorGuide& guide) {
-    SceneObject& card = StepCard(column, guide, 1, "Turn it into a road", 244);
+    SceneObject& card = StepCard(column, 2, "Turn it into a road", 244, [&guide] { return guide.HasNotes(); });
     NoteBars(card, guide, 82);
     editor.createMidiButton =
         IconButton(card, "CreateNotesButton", Cell(116, 0, innerWidth), Icon::Sparkles, "Create notes");
     editor.browseMidUrlButton =
         IconButton(card, "BrowseMidiButton", Cell(176, 0, halfWidth), Icon::FolderOpen, "Use a MIDI file");
-    editor.midUrl = PathField(card, "MidiField", Cell(176, halfWidth + gap, halfWidth), "or type its address");
-    guide.steps[1].highlight = Highlight(*editor.createMidiButton);
+    editor.midUrl = PathField(card, "MidiField", Cell(176, halfWidth + gap, halfWidth));
+    AccentWhile(*editor.createMidiButton, [&guide] { return guide.HasAudio() && !guide.HasNotes(); });
 }
 
 void NameStep(SceneObject& column, UIStageEdit& editor, EditorGuide& guide) {
     constexpr float wide = 300;
     constexpr float narrow = innerWidth - wide - gap;
-    SceneObject& card = StepCard(column, guide, 2, "Give it a name", 230);
+    SceneObject& card = StepCard(column, 3, "Give it a name", 230, [&guide] { return guide.HasName(); });
     const auto labelled = [&card](const std::string& name, const char* caption, float top, float left,
                                   float width) -> InputField& {
         const Place above = TopLeft({inset + left + 6 + width / 2, top - 12}, {width, 20});
         Label(card, name + "Label", above, Theme::caption.At(14).Left().In(Theme::softInk), caption);
-        return Field(card, name + "Field", Cell(top, left, width), "");
+        return Field(card, name + "Field", Cell(top, left, width));
     };
     editor.title = labelled("Title", "Title", 82, 0, wide);
     editor.index = labelled("Index", "Place in list", 82, wide + gap, narrow);
@@ -131,7 +140,7 @@ UIStageEdit& BuildTrackEditor(SceneObject& layer, MidiCreator& creator) {
     editor.info = Label(column, "EditorStatus", Sized(Theme::contentWidth, 72), Theme::detail.Wrapped());
 
     editor.saveButton = IconButton(screen, "SaveSongButton", Bottom(68, {330, 72}), Icon::Check, "Save song");
-    guide.steps[2].highlight = Highlight(*editor.saveButton);
+    AccentWhile(*editor.saveButton, [&guide] { return guide.HasAudio() && guide.HasNotes(); });
     BuildTuningPanel(screen, creator);
     return editor;
 }

@@ -1,15 +1,21 @@
 #include "scenes/gift/gift_scene.h"
 
 #include "flow/gift/particle_lock_at.h"
+#include "scenes/kit/behaviours.h"
 #include "scenes/kit/panels.h"
 
 namespace {
 
 constexpr Vec2 boxSize{Theme::popupWidth, 520};
 
+bool IsDue() {
+    return GiftHelper::GiftData().canCamp;
+}
+
 void BuildButton(GiftHelper& gift) {
     Button& button = TapArea(gift.Object(), "GiftButton", Fill());
     Glyph(button.Object(), Icon::Gift, Top(28, Vec2(40)), 34, Theme::amber);
+    ShowWhile(Disc(button.Object(), "Notice", Top(14, Vec2(12), 28), Theme::coral).Object(), IsDue);
     gift.showButton = button;
     gift.showButtonStatus = Label(button.Object(), "GiftStatus", Bottom(29, {140, 38}), Theme::caption);
 }
@@ -41,8 +47,9 @@ void BuildPopup(GiftHelper& gift, SceneObject& layer) {
     gift.closeButton = CloseButton(box, "GiftCloseButton");
 
     LocalizedLabel(box, "DailyGift", Top(272, {Theme::popupInnerWidth, 44}), Theme::title);
-    LocalizedLabel(box, "DailyGiftNote", Top(330, {Theme::popupInnerWidth, 60}), Theme::body.Wrapped());
-    gift.clampButton = PillButton(box, "GiftClaimButton", Bottom(82, {340, 92}), "", {}, Emphasis::Accent);
+    LocalizedLabel(box, "DailyGiftNote", Top(330, {330, 60}), Theme::body.Wrapped());
+    gift.clampButton = PillButton(box, "GiftClaimButton", Bottom(82, {340, 92}), "");
+    AccentWhile(*gift.clampButton, [&gift] { return IsDue() || !gift.clampButton->interactable; });
     gift.clampButtonStatus = CaptionOf(*gift.clampButton);
 }
 

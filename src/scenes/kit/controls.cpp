@@ -4,6 +4,7 @@
 
 #include "engine/frame_time.h"
 #include "engine/tween/ease.h"
+#include "scenes/kit/behaviours.h"
 #include "ui/localization/localization_helper.h"
 
 namespace {
@@ -11,6 +12,7 @@ namespace {
 constexpr Vec2 switchSize{58, 34};
 constexpr float knobSize = 26;
 constexpr float trackHeight = 8;
+constexpr float pillAccentAngle = -12;
 
 // Moves a switch's knob and lights its track, however the toggle came to change.
 class SwitchLook : public Component {
@@ -83,7 +85,7 @@ Button& RoundButton(SceneObject& parent, std::string name, const Place& place, c
 Button& PillButton(SceneObject& parent, std::string name, const Place& place, const std::string& key, Action onClick,
                    Emphasis emphasis) {
     Button& button = TapArea(parent, std::move(name), place, std::move(onClick));
-    AddBackground(button, emphasis, -12);
+    AddBackground(button, emphasis, pillAccentAngle);
     const Place inside = Fill({.left = 18, .right = 18, .top = 4, .bottom = 4});
     const Type type = emphasis == Emphasis::Bare ? Theme::item.In(Theme::softInk) : Theme::action;
     if (key.empty()) {
@@ -92,6 +94,12 @@ Button& PillButton(SceneObject& parent, std::string name, const Place& place, co
         LocalizedLabel(button.Object(), key, inside, type);
     }
     return button;
+}
+
+void AccentWhile(Button& button, std::function<bool()> condition) {
+    SceneObject& accent = WithAccent(Disc(button.Object(), "Accent", Fill(), Theme::ink), pillAccentAngle).Object();
+    accent.SetSiblingIndex(1);
+    ShowWhile(accent, std::move(condition));
 }
 
 Text& CaptionOf(Button& button) {

@@ -18,6 +18,8 @@ Button& RoundButton(SceneObject& parent, std::string name, const Place& place, c
 // With the empty key, its caption is left for code to fill in.
 Button& PillButton(SceneObject& parent, std::string name, const Place& place, const std::string& key,
                    Action onClick = {}, Emphasis emphasis = Emphasis::Quiet);
+// Makes a quiet pill button an accent one for as long as the condition holds.
+void AccentWhile(Button& button, std::function<bool()> condition);
 // A pill button's text, or a round button's icon.
 Text& CaptionOf(Button& button);
 

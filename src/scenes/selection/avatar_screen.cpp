@@ -1,4 +1,5 @@
 // The avatar screen: a grid of cards over the button that plays, or that opens the selected avatar for videos.
+#include "scenes/kit/behaviours.h"
 #include "scenes/play/avatars.h"
 #include "scenes/selection/selection_parts.h"
 #include "scenes/selection/selection_screens.h"
@@ -6,7 +7,7 @@
 namespace {
 
 constexpr Vec2 cardSize{150, 166};
-constexpr Vec2 buttonSize{400, 72};
+constexpr Vec2 buttonSize{390, 72};
 constexpr float pictureSize = 76;
 
 CharacterView& AvatarCard(SceneObject& grid, const Avatar& avatar) {
@@ -38,7 +39,12 @@ CharacterView& AvatarCard(SceneObject& grid, const Avatar& avatar) {
 }
 
 void BuildButtons(CharacterListView& list, SceneObject& footer) {
-    const Place place = Center({0, 4}, buttonSize);
+    const auto suggest = [&list] { list.SuggestChar(); };
+    SceneObject& row = Row(footer, "Buttons", {.place = Center({0, 4}, {0, 0}), .spacing = 12});
+    Button& suggestion = RoundButton(row, "SuggestAvatarButton", Sized(buttonSize.y), Icon::Sparkles, suggest);
+    ShowWhile(suggestion.Object(), [&list] { return list.CanSuggest(); });
+
+    const Place place = Sized(buttonSize.x, buttonSize.y);
     Button& play = PillButton(
         footer, "AvatarPlayButton", place, "LetsPlay", [&list] { list.Play(); }, Emphasis::Accent);
     Button& video = PillButton(

@@ -53,7 +53,8 @@ MapListView& BuildThemeScreen(SceneObject& layer) {
     screen.back.onClick.Subscribe(list, [&list] { list.Hide(); });
 
     const auto play = [&list] { list.Play(); };
-    Button& button = PillButton(screen.footer, "ThemePlayButton", Center({0, 4}, buttonSize), "", play, Emphasis::Accent);
+    Button& button = PillButton(screen.footer, "ThemePlayButton", Center({0, 4}, buttonSize), "", play);
+    AccentWhile(button, [&list] { return list.Selected() && list.Selected()->data.isUnlocked; });
     list.cost = WithStarIcon(CaptionOf(button));
 
     SceneObject& showcase = Box(*screen.grid.Parent(), "Showcase", Sized(Theme::contentWidth, previewSize.y + 82));
