@@ -37,17 +37,19 @@ UserData ReadOrMoveAside(const fs::path& path) {
 
 }  // namespace
 
-void StorageHelper::SaveData(const std::string& fileName, const UserData& record) {
+bool StorageHelper::SaveData(const std::string& fileName, const UserData& record) {
     try {
         const fs::path path = SavePath(fileName);
         const std::string stamp = FileExists(path) ? " " + DateTime::Now().ToString() : "";
         ReplaceFile(path, EncodeSave(record));
         DebugMode::Log("[SaveData] Done: " + fileName + stamp + "\n" + path.string());
         Console::Log("[SaveData] Done!");
+        return true;
     } catch (const std::exception& failure) {
         const std::string message = "[SaveData] Exception: " + fileName + " " + failure.what();
         DebugMode::LogError(message);
         Console::Error(message);
+        return false;
     }
 }
 

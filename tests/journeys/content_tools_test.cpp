@@ -35,7 +35,8 @@ TEST_F(ContentTools, RankEveryPackagedSongByItsPoints) {
     GameRig::Manager().AnalysicAllContent();
     game.RunUntil([&] { return game.HasLogged(header); });
 
-    const auto table = std::ranges::find_if(game.console, [&](const std::string& line) { return line.starts_with(header); });
+    const auto table =
+        std::ranges::find_if(game.console, [&](const std::string& line) { return line.starts_with(header); });
     ASSERT_NE(table, game.console.end());
     const std::vector<std::string> rows = Split(*table, '\n');
     std::vector<double> points;

@@ -210,12 +210,9 @@ TEST_F(TrackEditor, RefusesWhatWouldHarmTheCatalogue) {
         const char* message;
     };
     const Case cases[] = {
-        {"IdField", " ", "Please fill id..."},
-        {"IdField", "ODE_TO_JOY", "ODE_TO_JOY track id is exit...!"},
-        {"IdField", "../outside", "plain file name"},
-        {"IdField", "mine|" + packagedSongs.back(), "plain file name"},
-        {"IndexField", "first", "whole number"},
-        {"TitleField", " ", "Please fill title..."},
+        {"IdField", " ", "Please fill id..."},        {"IdField", "ODE_TO_JOY", "ODE_TO_JOY track id is exit...!"},
+        {"IdField", "../outside", "plain file name"}, {"IdField", "mine|" + packagedSongs.back(), "plain file name"},
+        {"IndexField", "first", "whole number"},      {"TitleField", " ", "Please fill title..."},
     };
     OpenForNewSong();
     Pick("BrowseMp3Button", Original("song.mp3", Recording()));
@@ -312,6 +309,18 @@ TEST_F(TrackEditor, DeletesOnlyWhatReallyLiesInTheDataFolder) {
     EXPECT_FALSE(FileExists(cachedAudio) || FileExists(cachedNotes));
 }
 
+TEST_F(TrackEditor, SaysSoAndKeepsTheFilesWhenADeletionCannotBeSaved) {
+    const Path audio = Imported("song.mp3", Recording());
+    Add(audio, Imported("song.mid", MakeNoteFile(NoteTimes())), "song");
+    // No file can take the place of a folder.
+    const Path saveFile = game.dataFolder.Path() / "UserData.gd";
+    ASSERT_TRUE(std::filesystem::remove(saveFile));
+    std::filesystem::create_directory(saveFile);
+    Delete("song");
+    EXPECT_THAT(GameRig::Toast(), HasSubstr("could not be saved"));
+    EXPECT_TRUE(FileExists(audio));
+}
+
 TEST_F(TrackEditor, CreatesNotesFromADownloadOnceItIsOnline) {
     HttpTestServer server(game);
     OpenForNewSong();
@@ -333,7 +342,8 @@ TEST_F(TrackEditor, CreatesNotesFromADownloadOnceItIsOnline) {
 
 TEST_F(TrackEditor, AFiveSecondSongWithItsOwnNotesIsPlayedToTheEnd) {
     const std::vector<double> times = NoteTimes(2);
-    Add(Original("jingle.mp3", EncodeMp3(MakePluckedSong(times))), Original("jingle.mid", MakeNoteFile(times)), "jingle");
+    Add(Original("jingle.mp3", EncodeMp3(MakePluckedSong(times))), Original("jingle.mid", MakeNoteFile(times)),
+        "jingle");
     game.OpenSong(Saved("jingle")->index);
     game.Play();
 
@@ -349,7 +359,8 @@ TEST_F(TrackEditor, LeavesTheGameUsableWhenClosedWhileCreatingNotes) {
     HttpTestServer server(game);
     OpenForNewSong();
     Pick("BrowseMp3Button", "song.mp3");
-    game.WaitFor("Mp3Field").Type(server.Serve("/a.mp3", {.body = Recording(), .delivery = HttpTestServer::Delivery::Stall}));
+    game.WaitFor("Mp3Field")
+        .Type(server.Serve("/a.mp3", {.body = Recording(), .delivery = HttpTestServer::Delivery::Stall}));
     game.WaitFor("CreateNotesButton").Click();
     game.Run(1);
     ASSERT_TRUE(Editor().IsCreatingNotes());

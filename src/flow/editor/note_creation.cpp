@@ -53,8 +53,9 @@ Task UIStageEdit::DoCreatMidi(PathAnswer onDone, std::string fileName) {
     const std::string stem = std::filesystem::path(fileName).stem();
     const std::string cacheName = stem + ".mp3";
     BeginWork("Creating...");
-    if (WWWHelper::IsDownloadAddress(audioFile->filePath) && !WWWHelper::IsExit(cacheName) &&
-        !WWWHelper::IsConnected()) {
+    const bool needsDownload = WWWHelper::IsDownloadAddress(audioFile->filePath) && !WWWHelper::IsExit(cacheName);
+    if (needsDownload) newFiles.push_back(WWWHelper::FileNameToPath(cacheName));
+    if (needsDownload && !WWWHelper::IsConnected()) {
         UIToast::ShowError(offlineMessage);
         FailCreation(std::string("[LoadFile] ERROR!\n") + offlineMessage, onDone);
         co_return;

@@ -10,6 +10,7 @@
 #include "flow/progress/unlock_rules.h"
 #include "flow/song_list/stage_list_view.h"
 #include "songs/midi_helper.h"
+#include "ui/messages/ui_toast.h"
 
 namespace {
 
@@ -81,8 +82,7 @@ void UIStageEdit::UpdateSong(const TrackPtr& song) {
     song->index = track->index;
     song->updateTime = track->updateTime;
     PlaceSong(GameState::Player(), song);
-    Finish(song->name + " is updated...!", song);
-    DeleteUnusedFiles(GameState::Player(), formerFiles);
+    Finish(song->name + " is updated...!", song, formerFiles);
 }
 
 // Also for a saved song under a new id. The stars stay with the song that earned them.
@@ -90,7 +90,7 @@ void UIStageEdit::AddSong() {
     const TrackPtr song = track->Clone();
     PlaceSong(GameState::Player(), song);
     GameState::Player().stages.push_back(std::make_shared<Stage>(Stage{.id = stage->id, .unlock = stage->unlock}));
-    Finish(song->name + " is added...!", song);
+    Finish(song->name + " is added...!", song, {});
 }
 
 void UIStageEdit::Delete() {
@@ -109,21 +109,24 @@ void UIStageEdit::DeleteSong(const TrackPtr& song) {
     for (const TrackPtr& other : player.tracks) {
         if (!other->id.empty() && (!neighbour || other->index < song->index)) neighbour = other;
     }
-    Finish(song->name + " is deleled...!", neighbour);
-    // Last, so that a crash never leaves a saved song without its files.
-    DeleteUnusedFiles(player, FilesOf(*song));
+    Finish(song->name + " is deleled...!", neighbour, FilesOf(*song));
 }
 
-void UIStageEdit::Finish(const std::string& notice, const TrackPtr& songToShow) {
+void UIStageEdit::Finish(const std::string& notice, const TrackPtr& songToShow, const Files& formerFiles) {
     UserData& player = GameState::Player();
     GameUIManager::UpdateTrackList();
     GameUIManager::UpdateStageList();
     GameUIManager::CurTrack() = songToShow;
     GameUIManager::CurStage() = songToShow ? FindStage(player, songToShow->id) : nullptr;
     player.lastPlayStage = songToShow ? songToShow->index : 0;
-    GameUIManager::SaveUserData();
 
-    ShowNotice(notice);
+    // The former files stay for as long as the save file names them.
+    if (GameUIManager::SaveUserData()) {
+        DeleteUnusedFiles(player, formerFiles);
+        ShowNotice(notice);
+    } else {
+        UIToast::ShowError("The change could not be saved. Is the disk full?");
+    }
     track.reset();
     anim->Hide();
     GameUIManager::ReloadStageListView();

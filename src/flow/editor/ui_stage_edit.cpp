@@ -43,9 +43,8 @@ void UIStageEdit::OnCreate() {
         if (isWorking) SetStatusInfo(text);
     });
     MidiHelper::OnProcessChanged().Subscribe(*this, [this](float percent) { OnProcessChanged(percent); });
-    anim->onHideCompleted.Subscribe(*this, [this] {
-        DeleteUnusedFiles(GameState::Player(), std::exchange(newFiles, {}));
-    });
+    anim->onHideCompleted.Subscribe(*this,
+                                    [this] { DeleteUnusedFiles(GameState::Player(), std::exchange(newFiles, {})); });
     EditCompleted.Raise(nullptr, nullptr);
 }
 

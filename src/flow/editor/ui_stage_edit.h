@@ -63,6 +63,8 @@ public:
     Event<> onOpened;
 
 private:
+    using Files = std::vector<std::filesystem::path>;
+
     void OnCreate() override;
     void OnDisable() override;
 
@@ -87,7 +89,7 @@ private:
     void AddSong();
     void Delete();
     void DeleteSong(const TrackPtr& song);
-    void Finish(const std::string& notice, const TrackPtr& songToShow);
+    void Finish(const std::string& notice, const TrackPtr& songToShow, const Files& formerFiles);
 
     void CreateMidiClick();
     Task DoCreatMidi(PathAnswer onDone, std::string fileName);
@@ -102,7 +104,7 @@ private:
     // The note file that was last made here, which fits no other audio.
     std::string createdNotes;
     // Copied or made since the panel opened. Those that no song uses are deleted when it closes.
-    std::vector<std::filesystem::path> newFiles;
+    Files newFiles;
     bool isWorking = false;
     TaskHandle creation;
 };

@@ -22,9 +22,9 @@ void NoteLastOpen(const UserData& record) {
 
 }  // namespace
 
-void GameUIManager::SaveUserData(bool resetData) {
+bool GameUIManager::SaveUserData(bool resetData) {
     GameUIManager* manager = instance();
-    if (!manager || !manager->isRecordLoaded) return;
+    if (!manager || !manager->isRecordLoaded) return false;
     if (!resetData) return StorageHelper::SaveData(saveName, UserData());
 
     manager->isRecordLoaded = false;
@@ -35,6 +35,7 @@ void GameUIManager::SaveUserData(bool resetData) {
     Preferences::SetInt("debugStage", 1);
     Preferences::Save();
     StorageHelper::DeleteData(saveName);
+    return false;
 }
 
 UserData GameUIManager::LoadUserData() {

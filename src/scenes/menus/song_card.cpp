@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "data/www_helper.h"
 #include "engine/render/canvas.h"
 #include "engine/screen.h"
 #include "flow/game_ui_manager.h"
@@ -80,7 +79,7 @@ void BuildConnector(SceneObject& body, StageViewSnap& card) {
 }
 
 bool IsPlayersOwn(const Track& track) {
-    return !track.urlAudio.empty() && !WWWHelper::IsDownloadAddress(track.urlAudio);
+    return !track.urlAudio.empty() && !track.isPublished;
 }
 
 // 1 at the list's centre, and 0 from one card away.

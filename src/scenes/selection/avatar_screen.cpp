@@ -46,9 +46,9 @@ void BuildButtons(CharacterListView& list, SceneObject& footer) {
 
     const Place place = Sized(buttonSize.x, buttonSize.y);
     Button& play = PillButton(
-        footer, "AvatarPlayButton", place, "LetsPlay", [&list] { list.Play(); }, Emphasis::Accent);
+        row, "AvatarPlayButton", place, "LetsPlay", [&list] { list.Play(); }, Emphasis::Accent);
     Button& video = PillButton(
-        footer, "AvatarVideoButton", place, "", [&list] { list.ShowAdsToUnlockCharacter(1); }, Emphasis::Accent);
+        row, "AvatarVideoButton", place, "", [&list] { list.ShowAdsToUnlockCharacter(1); }, Emphasis::Accent);
     list.playGroup = play.Object();
     list.infoGroup = video.Object();
     list.infoVideo = CaptionOf(video);
