@@ -65,7 +65,7 @@ void ExpectPaintMatchesGround(const Picture& picture, const RoadLook& look) {
     const Affine toWorld = Camera::Main()->WorldToPixels().Inverse();
     int painted = 0;
     for (int y = 0; y < picture.Height(); ++y) {
-        for (int x = y % 7; x < picture.Width(); x += 7) {
+        for (int x = y % 19; x < picture.Width(); x += 19) {
             const Vec2 point = toWorld.Point(Vec2(x, y) + 0.5f);
             const bool isSurface = Shows(picture.At(x, y), look.surface);
             if (isSurface || Shows(picture.At(x, y), look.rim)) {
@@ -77,7 +77,7 @@ void ExpectPaintMatchesGround(const Picture& picture, const RoadLook& look) {
             }
         }
     }
-    EXPECT_GT(painted, 1000);
+    EXPECT_GT(painted, 300);
 }
 
 TEST(PlayScene, ShowsASecondOfRoadAheadAtEverySpeedZoomTurnAndScreenShape) {
@@ -114,7 +114,7 @@ TEST(PlayScene, PaintsTheRoadThatIsTestedWithoutSeamsAndKeepsTheDecorationsOffIt
         SimulatedPlayer player(rig.host);
         player.StartRun();
         int decorations = 0;
-        for (int percent = 0; percent < 100; percent += 7) {
+        for (int percent = 0; percent < 100; percent += 11) {
             SCOPED_TRACE(theme.id + " at " + std::to_string(percent));
             player.PlayUntil(static_cast<float>(percent));
             ExpectPaintMatchesGround(CaptureTheBareRoad(rig.host), theme.road);

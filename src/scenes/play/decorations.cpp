@@ -104,7 +104,7 @@ void BuildDecoration(SceneObject& object, const ThemeLook& theme, int kind) {
 }
 
 void AddGrove(SceneObject& terminal, const ThemeLook& theme) {
-    constexpr Vec2 places[] = {{1, -7}, {-1, -4}, {1, -2.2f}, {-1, 2.6f}, {1, 5}, {-1, 8}, {1, 11.5f}, {-1, 13}};
+    constexpr Vec2 places[] = {{1, -7}, {-1, -4}, {1, -2.2f}, {-1, 2.6f}, {1, 5}, {-1, 8}, {1, 11.5f}};
     int count = 0;
     for (const Vec2 place : places) AddDecoration(terminal, theme, count++ / 2 % 2, place, 1);
 }
