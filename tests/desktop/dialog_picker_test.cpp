@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 
-#include "child_process.h"
 #include "desktop/services/imported_files.h"
 #include "outside_world.h"
+#include "support/child_process.h"
 #include "support/headless_host.h"
 
 namespace {

@@ -8,12 +8,12 @@
 
 #include "base/number_format.h"
 #include "base/text.h"
-#include "child_process.h"
 #include "desktop/services/notifications/desktop_notifications.h"
 #include "engine/io/settings.h"
 #include "flow/gift/gift_data.h"
 #include "journal_lines.h"
 #include "outside_world.h"
+#include "support/child_process.h"
 #include "support/game/game_rig.h"
 
 namespace {
