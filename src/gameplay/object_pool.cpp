@@ -10,6 +10,7 @@ namespace {
 
 constexpr float removalDelaySeconds = 0.01f;
 constexpr int removalsPerFrame = 20;
+constexpr int clonesPerFrame = 20;
 
 }  // namespace
 
@@ -41,6 +42,15 @@ void ObjectPool::CreatePool(const Template& prefab, int initialPoolSize) {
     if (!prefab || pool.pooledObjects.contains(prefab)) return;
     auto& idle = pool.pooledObjects[prefab];
     while (std::ssize(idle) < initialPoolSize) idle.emplace_back(prefab.Clone(&pool.Object(), false));
+}
+
+Task ObjectPool::CreatePoolGradually(Template prefab, int initialPoolSize) {
+    if (!prefab || Current().pooledObjects.contains(prefab)) co_return;
+    CreatePool(prefab);
+    for (int made = 0; made < initialPoolSize; ++made) {
+        if (made % clonesPerFrame == 0) co_await NextFrame;
+        Current().pooledObjects[prefab].emplace_back(prefab.Clone(&Current().Object(), false));
+    }
 }
 
 SceneObject* ObjectPool::TakeIdle(std::deque<Ref<SceneObject>>& idle) {

@@ -32,6 +32,8 @@ public:
     static void CreateStartupPools();
     // Does nothing for a template that is absent or already pooled.
     static void CreatePool(const Template& prefab, int initialPoolSize = 0);
+    // The same, a few instances a frame, for a pool that would take too long to make in one.
+    static Task CreatePoolGradually(Template prefab, int initialPoolSize);
 
     // Active, at unit scale, with the position and rotation local to `parent`. Throws for an absent template.
     static SceneObject& Spawn(const Template& prefab, SceneObject* parent = nullptr, Vec3 position = {},

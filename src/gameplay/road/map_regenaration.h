@@ -80,7 +80,6 @@ protected:
     void OnDisable() override;
 
 private:
-    Task CreatePools(MapPrefab* skin);
     void Regenarate(std::vector<NoteData> notes, Answer actionOnDone);
     Task DoGenStepNode(std::vector<NoteData> notes, Answer actionOnDone);
     Task DoRegenarate(Answer actionOnDone);

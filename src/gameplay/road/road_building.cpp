@@ -47,6 +47,20 @@ float SpeedOfThisRun() {
     return speed;
 }
 
+// Over several frames, so that the loading screen doesn't stutter.
+Task CreatePools(const MapPrefab* skin) {
+    std::vector<std::pair<Template, int>> pools{{skin->childPrefab, pooledTiles},
+                                                {skin->cornerPrefab, pooledEdges},
+                                                {skin->jumpPrefab, pooledEdges},
+                                                {skin->normalEfxPrefab, pooledRings},
+                                                {skin->perfectEfxPrefab, pooledRings}};
+    for (const Template& decoration : skin->trashObjPrefabs) pools.emplace_back(decoration, pooledDecorations);
+    for (const auto& [prefab, size] : pools) {
+        auto creation = ObjectPool::CreatePoolGradually(prefab, size);
+        co_await creation;
+    }
+}
+
 void RecycleAllOf(const Template& prefab, const std::string& name) {
     prefab ? ObjectPool::RecycleAll(prefab) : Console::Log(name + " is null!");
 }
@@ -83,19 +97,6 @@ Task MapRegenaration::Init(std::string mapId, int smoothCameraLevel) {
     auto pools = CreatePools(skin);
     co_await pools;
     skin->isLoaded = true;
-}
-
-// Over three frames, so that the loading screen doesn't stutter.
-Task MapRegenaration::CreatePools(MapPrefab* skin) {
-    co_await NextFrame;
-    ObjectPool::CreatePool(skin->childPrefab, pooledTiles);
-    co_await NextFrame;
-    ObjectPool::CreatePool(skin->cornerPrefab, pooledEdges);
-    ObjectPool::CreatePool(skin->jumpPrefab, pooledEdges);
-    ObjectPool::CreatePool(skin->normalEfxPrefab, pooledRings);
-    ObjectPool::CreatePool(skin->perfectEfxPrefab, pooledRings);
-    for (const Template& decoration : skin->trashObjPrefabs) ObjectPool::CreatePool(decoration, pooledDecorations);
-    co_await NextFrame;
 }
 
 Task MapRegenaration::Loading(std::vector<NoteData> notes, Answer actionOnDone) {
