@@ -8,8 +8,12 @@
 
 namespace {
 
-Place Corner() {
-    return TopLeft({44, Theme::topBarHeight / 2}, Vec2(Theme::touchSize));
+// On a dark disc, because the pale road may pass beneath it.
+SceneObject& CornerButton(SceneObject& parent, std::string name, const char* icon, Action onClick) {
+    const Place corner = TopLeft({44, Theme::topBarHeight / 2}, Vec2(Theme::touchSize));
+    SceneObject& button = TapArea(parent, std::move(name), corner, std::move(onClick)).Object();
+    Glyph(Disc(button, "Background", Fill(3), Theme::shade).Object(), icon, Fill(), 30);
+    return button;
 }
 
 void BuildReadyView(SceneObject& screen, GameUIManager& manager, const PlayerController& player) {
@@ -17,8 +21,7 @@ void BuildReadyView(SceneObject& screen, GameUIManager& manager, const PlayerCon
     Appear(view);
     ShowWhile(view,
               [&manager, &player] { return manager.touchPanel->IsActive() && player.isCanTouch && !player.isStart; });
-    RoundButton(
-        view, "LeaveButton", Corner(), Icon::Back, [&manager] { manager.BackFromGamePlay(); }, Emphasis::Bare);
+    CornerButton(view, "LeaveButton", Icon::Back, [&manager] { manager.BackFromGamePlay(); });
 
     SceneObject& hint =
         Row(view, "StartHint", {.place = Bottom(120, {0, 56}), .spacing = 10, .padding = {22, 26}, .sizesTexts = true});
@@ -50,9 +53,6 @@ void BuildPlayControls(SceneObject& ui, GameUIManager& manager, const PlayerCont
 
     manager.menuInGame = FadingPanel(ui, "InGameMenu", PanelRole::Menu);
     SceneObject& menu = manager.menuInGame->Object();
-    manager.pauseGroup =
-        RoundButton(
-            menu, "PauseButton", Corner(), Icon::Pause, [&manager] { manager.GamePause(); }, Emphasis::Bare)
-            .Object();
+    manager.pauseGroup = CornerButton(menu, "PauseButton", Icon::Pause, [&manager] { manager.GamePause(); });
     manager.resumeGroup = BuildPausedView(menu, manager);
 }

@@ -1,5 +1,6 @@
 #include "scenes/menus/song_card.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/canvas.h"
@@ -18,6 +19,8 @@ constexpr float zigZag = 100;
 constexpr float restingDiscScale = 0.8f;
 constexpr float textGap = 20;
 constexpr float textWidth = 250;
+// Two lines.
+constexpr float tallestName = 70;
 
 struct SideTexts {
     SceneObject& column;
@@ -39,13 +42,18 @@ SideTexts BuildTexts(SceneObject& parent, bool isLeft) {
     Text& noteText = Label(note, "NoteText", Sized(0), Theme::caption.At(13).In(Theme::ink));
 
     SceneObject& title = Column(column, "Title", {.place = Sized(textWidth, 0)});
-    Text& name = Label(title, "Name", Sized(textWidth, 36), aligned(Theme::title.At(28)));
-    name.style.minSize = 18;
+    Text& name = Label(title, "Name", Sized(0), aligned(Theme::title.At(28).Wrapped()));
+    name.style.lineSpacing = 0.95f;
+    name.style.minSize = 16;
     Text& artist = Label(title, "Artist", Sized(textWidth, 25), aligned(Theme::body.At(19)));
     Text& status = Label(column, "Status", Sized(textWidth, 24), aligned(Theme::caption.At(18).In(Theme::amber)));
     // The words are part of the card's button.
     name.blocksPointer = artist.blocksPointer = true;
-    return {column, Headline(title, name, artist), status, note, noteText};
+    Text& source = Headline(title, name, artist);
+    EveryFrame(title, [&name] {
+        name.Object().SetSize({textWidth, std::min(name.PreferredSize(textWidth).y + 2, tallestName)});
+    });
+    return {column, source, status, note, noteText};
 }
 
 Image& BuildDisc(SceneObject& parent, StageViewSnap& card) {
