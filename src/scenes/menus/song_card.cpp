@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/www_helper.h"
 #include "engine/render/canvas.h"
 #include "engine/screen.h"
 #include "flow/game_ui_manager.h"
@@ -87,7 +88,8 @@ void BuildConnector(SceneObject& body, StageViewSnap& card) {
 }
 
 bool IsPlayersOwn(const Track& track) {
-    return !track.urlAudio.empty() && !track.isPublished;
+    const bool isCatalogueDownload = track.isPublished && WWWHelper::IsDownloadAddress(track.urlAudio);
+    return !track.urlAudio.empty() && !isCatalogueDownload;
 }
 
 // 1 at the list's centre, and 0 from one card away.
