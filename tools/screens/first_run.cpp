@@ -15,7 +15,7 @@ void VisitFirstRun(Tour& game) {
     game.Shoot("result_no_star");
     game.Click("RestartButton");
 
-    SimulatedPlayer& player = game.StartRun({.scatterSeconds = 0.02, .stopsAtPercent = 45});
+    SimulatedPlayer& player = game.StartRun({.stopsAtPercent = 45});
     player.PlayUntil(38);
     game.ShootNow("run");
     game.Click("PauseButton");

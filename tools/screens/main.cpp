@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr std::array visits{VisitFirstRun, VisitMessages, VisitSettings, VisitSelection, VisitGift, VisitTrackEditor};
+constexpr std::array visits{VisitFirstRun, VisitMessages, VisitSettings, VisitSelection,
+                            VisitRuns,     VisitAdvert,   VisitGift,     VisitTrackEditor};
 
 bool IsLanguage(std::string_view code) {
     return std::ranges::count(Languages::All(), code, &LocalizationCode::code) > 0;

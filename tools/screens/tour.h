@@ -37,5 +37,7 @@ void VisitFirstRun(Tour& game);
 void VisitMessages(Tour& game);
 void VisitSettings(Tour& game);
 void VisitSelection(Tour& game);
+void VisitRuns(Tour& game);
+void VisitAdvert(Tour& game);
 void VisitGift(Tour& game);
 void VisitTrackEditor(Tour& game);

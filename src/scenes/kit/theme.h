@@ -20,6 +20,8 @@ inline constexpr Color shade = Color::Rgb(0x120A26, 0.55f);
 inline constexpr Color scrim = Color::Rgb(0x0D071C, 0.78f);
 // Over a run, whose pale road would show through the scrim.
 inline constexpr Color veil = Color::Rgb(0x1C0E3C, 0.93f);
+// Over a paused run, whose next turn the player must be able to see before resuming.
+inline constexpr Color gauze = Color::Rgb(0x1C0E3C, 0.74f);
 
 inline constexpr Color coral = Color::Rgb(0xFF5A7A);
 inline constexpr Color amber = Color::Rgb(0xFFC15E);

@@ -32,16 +32,19 @@ void BuildReadyView(SceneObject& screen, GameUIManager& manager, const PlayerCon
 }
 
 SceneObject& BuildPausedView(SceneObject& menu, GameUIManager& manager) {
+    // Clear of the avatar and of the road just ahead of it.
+    constexpr float resumeHeight = 140;
     SceneObject& view = Box(menu, "PausedView");
     view.SetActive(false);
     Appear(view);
-    Scrim(view, Theme::veil);
-    manager.textResume = LocalizedLabel(view, "Paused", Center({0, 170}, {Theme::contentWidth, 60}), Theme::display);
+    Scrim(view, Theme::gauze);
+    manager.textResume = LocalizedLabel(view, "Paused", Top(190, {Theme::contentWidth, 60}), Theme::display);
     manager.textResume->Object().Get<UITextLocalized>()->toUpper = true;
-    Glow(view, Sized(320), Theme::coral.WithAlpha(0.4f));
+    Glow(view, Center({0, resumeHeight}, Vec2(320)), Theme::coral.WithAlpha(0.4f));
     RoundButton(
-        view, "ResumeButton", Sized(148), Icon::Play, [&manager] { manager.GameResume(); }, Emphasis::Accent);
-    PillButton(view, "LeavePausedButton", Center({0, -180}, {280, Theme::buttonHeight}), "BackToSongs",
+        view, "ResumeButton", Center({0, resumeHeight}, Vec2(148)), Icon::Play, [&manager] { manager.GameResume(); },
+        Emphasis::Accent);
+    PillButton(view, "LeavePausedButton", Bottom(110, {280, Theme::buttonHeight}), "BackToSongs",
                [&manager] { manager.BackFromGamePlay(); });
     return view;
 }
