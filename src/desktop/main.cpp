@@ -43,6 +43,8 @@ void Complain(const char* message) {
 }  // namespace
 
 int main(int count, char** words) {
+    // So that a log that goes to a file or a pipe is whole up to a crash.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     try {
         const bool isReminder = count > 0 && words[0] == Reminder::programName;
         isReminder ? Reminder::Run() : Play();

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <new>
 
+#include <malloc.h>
+
 namespace {
 
 // Only differences count. It starts at one because, when all thread-local data is zero and happens to end on a page
@@ -18,7 +20,18 @@ extern "C" void __sanitizer_malloc_hook(const volatile void*, std::size_t) {
     ++allocations;
 }
 
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+
+std::int64_t HeapBytesInUse() {
+    return static_cast<std::int64_t>(__sanitizer_get_current_allocated_bytes());
+}
+
 #else
+
+std::int64_t HeapBytesInUse() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<std::int64_t>(heap.uordblks + heap.hblkhd);
+}
 
 void* operator new(std::size_t size) {
     ++allocations;

@@ -22,6 +22,7 @@ public:
     ChildProcess& operator=(const ChildProcess&) = delete;
     ~ChildProcess();
 
+    int Id() const { return pid; }
     std::string ReadLine();
     void Signal(int signal) const;
     Outcome Wait();

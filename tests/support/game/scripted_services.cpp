@@ -138,6 +138,7 @@ void ScriptedReview::LaunchFlow(const std::function<void(bool)>& answer) {
 
 void ScriptedServices::Install() {
     ads.Reset();
+    picker.Reset();
     PlatformServices::Get() = {.analytics = Lend(analytics),
                                .remoteConfig = Lend(remoteConfig),
                                .ads = Lend(ads),

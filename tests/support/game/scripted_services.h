@@ -114,6 +114,8 @@ public:
     // The path reaches the game as it is given; nothing is copied.
     void Pick(const std::string& path);
     void Fail(const std::string& message);
+    // For a new launch.
+    void Reset() { open.reset(); }
 
     std::string fault;
     std::vector<Request> requests;
