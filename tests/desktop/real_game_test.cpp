@@ -2,30 +2,17 @@
 #include <algorithm>
 #include <csignal>
 
-#include <gmock/gmock.h>
-
 #include "base/files.h"
-#include "support/child_process.h"
-#include "support/folders.h"
+#include "real_game.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 
-class RealGameTest : public testing::Test {
+class RealGameTest : public RealGame {
 protected:
-    ChildProcess Start() const { return ChildProcess({executable}, environment); }
-
-    void UseDisplay() { environment["DISPLAY"] = display.emplace().Name(); }
-
-    std::string WindowGeometry() const {
-        return ChildProcess({"timeout", "120", "xdotool", "search", "--sync", "--onlyvisible", "--name",
-                             "^Velvet Kite$", "getwindowgeometry"},
-                            environment)
-            .Wait()
-            .output;
-    }
+    std::string WindowGeometry() const { return WithWindow({"getwindowgeometry"}).Wait().output; }
 
     void ExpectRefusal(const std::string& reason) const {
         const auto [status, output] = Start().Wait();
@@ -33,15 +20,6 @@ protected:
         EXPECT_THAT(output, HasSubstr(reason));
         EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
     }
-
-    TemporaryFolder home;
-    std::optional<VirtualDisplay> display;
-    fs::path executable = BuildFolder() / "velvet-kite";
-    // The graphics driver and the font library keep memory to the end; the headless tests look for the game's leaks.
-    ChildProcess::Environment environment{{"XDG_DATA_HOME", home.Path()},   {"DISPLAY", ""},
-                                          {"WAYLAND_DISPLAY", ""},          {"XDG_RUNTIME_DIR", ""},
-                                          {"SDL_VIDEODRIVER", ""},          {"SDL_AUDIODRIVER", "none"},
-                                          {"DBUS_SESSION_BUS_ADDRESS", ""}, {"ASAN_OPTIONS", "detect_leaks=0"}};
 };
 
 TEST_F(RealGameTest, OpensItsWindowWithoutASoundCardRefusesASecondCopyAndQuitsOnASignal) {
