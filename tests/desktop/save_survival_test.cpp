@@ -101,9 +101,9 @@ TEST_F(SaveSurvival, TheSaveLoadsAfterAKillAtAnyMoment) {
         ASSERT_EQ(game.Wait().status, 128 + SIGKILL);
         EXPECT_TRUE(!isAimed || Clock::now() < deadline) << "The game never saved";
         ExpectTheStarsIn(data);
-        draftsLeft += FileExists(data / "UserData.gd.new");
+        draftsLeft += isAimed && FileExists(data / "UserData.gd.new");
     }
-    std::printf("%d of %d kills found or left a half-finished save\n", draftsLeft, kills);
+    std::printf("%d of %d kills came in the middle of a save\n", draftsLeft, kills);
 
     ChildProcess game = Start();
     ASSERT_TRUE(AwaitSongList(game));

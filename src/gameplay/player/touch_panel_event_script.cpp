@@ -15,6 +15,9 @@ namespace {
 constexpr float menuBarHeight = 100;
 
 bool Reaches(const SceneObject& panel, Vec2 point) {
+    // Nothing covers the margins of a wide window, so a press there goes where one on the picture's edge would.
+    const Vec2 corner = Screen::CanvasSize() / 2.0f - 1.0f;
+    point = glm::clamp(point, -corner, corner);
     const SceneObject* hit = HitTest::ObjectAt(point);
     return hit == nullptr || hit == &panel || (panel.IsInside(*hit) && !HitTest::ClickTargetAt(point));
 }

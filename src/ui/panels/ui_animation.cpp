@@ -98,12 +98,14 @@ void UIAnimation::Show(bool playback, Action actionOnStart, Action actionOnShowC
 }
 
 void UIAnimation::Hide(Action actionOnHideCompleted) {
+    Group().interactable = false;
     Request(HideWhenStill(this, std::move(actionOnHideCompleted)));
 }
 
 void UIAnimation::Play(Type type, bool playBack, Action actionOnStart, Action actionOnShowCompleted,
                        Action actionOnHideCompleted) {
     if (type != Type::None) state = State::IsAnimation;
+    if (type != Type::None) Group().interactable = type == Type::SlideIn || type == Type::FadeIn;
     if (PanelRegistry* registry = UIManager::Panels().Of(navigation)) registry->Add(*this);
     if (playBack && !startEventOnShowBack) actionOnStart = nullptr;
 

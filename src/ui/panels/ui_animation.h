@@ -28,6 +28,7 @@ public:
     // A request waits for a running animation and for earlier requests. One that then finds the panel as it wants it
     // plays nothing and runs no callback. A show with `playback` enters from `endPos`.
     void Show(bool playback = false, Action actionOnStart = {}, Action actionOnShowCompleted = {});
+    // From this call on, the panel's controls take no input: what they stand for may already be gone.
     void Hide(Action actionOnHideCompleted = {});
 
     // Starts at once, whatever the state. The type alone decides whether it ends as a show or as a hide.

@@ -38,7 +38,6 @@ GameWatch::GameWatch(GameRig& game) : game(game) {
     game.beforeFrame.Subscribe(*this, [this] { Check(); });
     // A first launch, and the one after a reset.
     Excuse({"UserData NOT found"});
-    Excuse({"[LocalizationHelper] \""});
 }
 
 void GameWatch::BeginLaunch() {
@@ -68,13 +67,12 @@ void GameWatch::Check() {
 
 void GameWatch::CheckError(const std::string& line) {
     const bool isExcused = std::ranges::any_of(excuses, [&](const auto& excuse) { return Contains(line, excuse); });
-    if (!isExcused && std::getenv("SOFT")) { printf("SOFT %s\n", line.c_str()); return; }
     if (!isExcused || line.starts_with("Unhandled failure")) Report("An error was logged: " + line);
 }
 
 void GameWatch::NoteClick(const Selectable& control) {
     const std::string& name = control.Object().name;
-    if (name == "UnlockAllSwitch") areStarsFaked = true;
+    if (name == "LockSongsSwitch") areStarsFaked = true;
     if (name == "OkButton") {
         isResetConfirmed |= asker == "ResetButton";
         isDeletionConfirmed |= asker == "DeleteSongButton";

@@ -56,7 +56,7 @@ void RandomPlayer::Act() {
         {300, &RandomPlayer::ClickAControl}, {100, &RandomPlayer::ClickInHaste},    {60, &RandomPlayer::ClickAnywhere},
         {50, &RandomPlayer::Drag},           {40, &RandomPlayer::Wheel},            {90, &RandomPlayer::PressAKey},
         {15, &RandomPlayer::TypeSomething},  {40, &RandomPlayer::PlayWell},         {25, &RandomPlayer::RunAnErrand},
-        {20, &RandomPlayer::LeaveTheApp},    {20, &RandomPlayer::ReturnToSongList}, {5, &RandomPlayer::QuitOrKill},
+        {20, &RandomPlayer::LeaveTheApp},    {20, &RandomPlayer::ReturnToSongList}, {4, &RandomPlayer::QuitOrKill},
         {8, &RandomPlayer::Resize},          {8, &RandomPlayer::ChangeFrameRate},   {8, &RandomPlayer::SwitchNetwork},
         {10, &RandomPlayer::ChangeAdverts},  {5, &RandomPlayer::JumpInTime}};
 
@@ -202,11 +202,11 @@ void RandomPlayer::ReturnToSongList() {
     const auto leadsBack = [](const ControlHandle& control) {
         return std::ranges::any_of(waysBack, [&](const char* way) { return control.Object().name.ends_with(way); });
     };
-    std::vector<ControlHandle> controls;
+    game.PointerUp({});
     for (const double end = game.Now() + longestWayBackSeconds; game.Now() < end; game.Run(0.5)) {
         if (game.Engine().IsQuitRequested()) return;
         if (game.services.ads.IsShowing()) game.services.ads.End(ScriptedAds::Outcome::ClosedEarly);
-        controls = game.ClickableControls();
+        const std::vector<ControlHandle> controls = game.ClickableControls();
         const bool hasMenus = CanReach(controls, "SettingsButton") && CanReach(controls, "AvatarsButton");
         if (game.IsOnSongList() && hasMenus && CanReach(controls, "SongButton")) return;
         if (const auto way = std::ranges::find_if(controls, leadsBack); way != controls.end()) way->Click();

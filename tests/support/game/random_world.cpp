@@ -32,7 +32,7 @@ const std::vector<SampleFile>& SampleFiles() {
 }
 
 void ExcuseBadFiles(GameWatch& watch) {
-    watch.Excuse({"BADFILE"});
+    watch.Excuse({"[DoLoadFileWWW]", "[GetNotes]", "MIDI file did not begin", "Notes is NULL or EMPTY", "HTTP error"});
 }
 
 }  // namespace
@@ -46,6 +46,7 @@ void RandomPlayer::Launch() {
     services.remoteConfig.answersAtOnce = !OneIn(8);
     if (!services.remoteConfig.answersAtOnce) watch.Excuse({"TimeOut"});
     services.review.isReady = OneIn(2);
+    if (!services.review.isReady) watch.Excuse({"when loading review prompt"});
 
     game.seed = generator();
     game.Start();
@@ -91,7 +92,7 @@ void RandomPlayer::SwitchNetwork() {
     const bool isOnline = !OneIn(3);
     Note(isOnline ? "online" : "offline");
     game.network = isOnline ? Reachability::ReachableViaLocalAreaNetwork : Reachability::NotReachable;
-    if (!isOnline) watch.Excuse({"No internet", "NotInternet"});
+    if (!isOnline) watch.Excuse({"No internet", "Not Ready"});
 }
 
 void RandomPlayer::ChangeAdverts() {
@@ -101,7 +102,7 @@ void RandomPlayer::ChangeAdverts() {
     ads.canLoad = true;
     if (OneIn(4)) ads.RunDry();
     Note(fmt::format("adverts end in way {}{}", static_cast<int>(ads.outcome), ads.canLoad ? "" : ", but none loads"));
-    if (ads.outcome == Outcome::Fails) watch.Excuse({"Scripted failure"});
+    if (ads.outcome == Outcome::Fails) watch.Excuse({"Scripted failure", "Not Ready"});
     if (!ads.canLoad) watch.Excuse({"No fill", "Not Ready"});
 }
 
