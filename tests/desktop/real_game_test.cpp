@@ -1,9 +1,10 @@
 // The real executable, in a real window.
+#include "real_game.h"
+
 #include <algorithm>
 #include <csignal>
 
 #include "base/files.h"
-#include "real_game.h"
 
 namespace {
 

@@ -92,7 +92,8 @@ TEST_F(SaveSurvival, TheSaveLoadsAfterAKillAtAnyMoment) {
         ChildProcess game = Start();
         std::jthread killer([&] {
             AwaitSaving(data, deadline);
-            for (const auto end = Clock::now() + delay; Clock::now() < end;) {}
+            for (const auto end = Clock::now() + delay; Clock::now() < end;) {
+            }
             game.Signal(SIGKILL);
         });
         if (AwaitSongList(game)) MakeItSave(game);

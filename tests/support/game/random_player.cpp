@@ -52,13 +52,24 @@ void RandomPlayer::Act() {
         int weight;
         void (RandomPlayer::*act)();
     };
-    static constexpr Habit habits[] = {
-        {300, &RandomPlayer::ClickAControl}, {100, &RandomPlayer::ClickInHaste},    {60, &RandomPlayer::ClickAnywhere},
-        {50, &RandomPlayer::Drag},           {40, &RandomPlayer::Wheel},            {90, &RandomPlayer::PressAKey},
-        {15, &RandomPlayer::TypeSomething},  {40, &RandomPlayer::PlayWell},         {25, &RandomPlayer::RunAnErrand},
-        {20, &RandomPlayer::LeaveTheApp},    {20, &RandomPlayer::ReturnToSongList}, {4, &RandomPlayer::QuitOrKill},
-        {8, &RandomPlayer::Resize},          {8, &RandomPlayer::ChangeFrameRate},   {8, &RandomPlayer::SwitchNetwork},
-        {10, &RandomPlayer::ChangeAdverts},  {5, &RandomPlayer::JumpInTime}};
+    static constexpr Habit habits[] = {{300, &RandomPlayer::ClickAControl},
+                                       {100, &RandomPlayer::ClickInHaste},
+                                       {60, &RandomPlayer::ClickAnywhere},
+                                       {50, &RandomPlayer::Drag},
+                                       {40, &RandomPlayer::Wheel},
+                                       {90, &RandomPlayer::PressAKey},
+                                       {15, &RandomPlayer::TypeSomething},
+                                       {60, &RandomPlayer::PlayWell},
+                                       {25, &RandomPlayer::RunAnErrand},
+                                       {20, &RandomPlayer::LeaveTheApp},
+                                       {20, &RandomPlayer::ReturnToSongList},
+                                       {4, &RandomPlayer::QuitOrKill},
+                                       {8, &RandomPlayer::Resize},
+                                       {8, &RandomPlayer::ChangeFrameRate},
+                                       {8, &RandomPlayer::SwitchNetwork},
+                                       {10, &RandomPlayer::ChangeAdverts},
+                                       {5, &RandomPlayer::JumpInTime},
+                                       {80, &RandomPlayer::Flail}};
 
     if (game.services.picker.IsOpen() && OneIn(2)) return AnswerPicker(OneIn(2));
     if (Focus::IsTyping() && OneIn(2)) return TypeSomething();
@@ -79,8 +90,9 @@ std::optional<ControlHandle> RandomPlayer::AnyControl() {
     // By name first, or the many cards of a list would get all the clicks.
     std::map<std::string, std::vector<ControlHandle>> byName;
     for (const ControlHandle& control : game.ClickableControls()) byName[control.Object().name].push_back(control);
-    // Progress needs time to build up.
+    // Progress needs time to build up, and a toast is nearly always there.
     if (!OneIn(5)) byName.erase("ResetButton");
+    if (!OneIn(5)) byName.erase("ToastButton");
     if (byName.empty()) return std::nullopt;
     return OneOf(std::next(byName.begin(), Below(byName.size()))->second);
 }
@@ -99,6 +111,17 @@ void RandomPlayer::ClickInHaste() {
         game.Step(Below(2));
         game.PointerUp(point);
         game.Step(Below(OneOf<int>({1, 3, 20})));
+    }
+}
+
+// Many things within the length of one animation.
+void RandomPlayer::Flail() {
+    for (int left = 2 + Below(10); left > 0; --left) {
+        if (game.services.ads.IsShowing() || game.Engine().IsQuitRequested()) return;
+        if (OneIn(3)) PressAKey();
+        if (OneIn(20)) LeaveTheApp();
+        if (!OneIn(3)) ClickAControl();
+        game.Step(Below(OneOf<int>({1, 5, 20})));
     }
 }
 
@@ -134,8 +157,9 @@ void RandomPlayer::PressAKey() {
 }
 
 void RandomPlayer::TypeSomething() {
-    const std::string text = OneOf<std::string>({"1", "7", "-3", "99999999999", " ", "kite", "Ünï 歌 🎵", "a|b", "<size=900>",
-                                                 "ode_to_joy", std::string(300, 'W'), AnyAddress(), AnyAddress()});
+    const std::string text =
+        OneOf<std::string>({"1", "7", "-3", "99999999999", " ", "kite", "Ünï 歌 🎵", "a|b", "<size=900>", "ode_to_joy",
+                            std::string(300, 'W'), AnyAddress(), AnyAddress()});
     Note("type " + text.substr(0, 60));
     game.clipboard = text;
     if (!OneIn(4)) Input::Push({.kind = InputEvent::Kind::KeyDown, .key = Key::A, .control = true});
@@ -144,21 +168,28 @@ void RandomPlayer::TypeSomething() {
 
 // The player of the run stays at it, so that whatever comes next falls into a run that is going well.
 void RandomPlayer::PlayWell() {
+    if (GameUIManager::instance() && !game.Manager().IsBusyWithASong() && OneIn(2)) ReturnToSongList();
     Note("play well");
     if (game.IsOnSongList() && !TryToClick("SongButton")) return;
     const PlayStyle style{.scatterSeconds = OneOf<double>({0, 0.02, 0.04}),
-                          .stopsAtPercent = OneOf<float>({10, 45, 75, 1000, 1000}),
+                          .stopsAtPercent = OneOf<float>({0, 0, 0, 0, 10, 45, 75, 1000}),
                           .seed = static_cast<std::uint32_t>(generator())};
     game.player.emplace(game, style);
     while (GameUIManager::instance() && game.Manager().loadStageCanvas->IsActive() && !OneIn(600)) game.Step();
     if (game.IsRunReady()) game.player->Tap();
     game.Run(1);
 
-    const double end = game.Now() + OneOf<double>({5, 30, 600});
+    const double end = game.Now() + OneOf<double>({3, 10, 600, 600});
     const auto isRunning = [this] { return GameUIManager::instance() && game.Run().isStart && !game.Run().isPause; };
     if (!isRunning()) return;
     while (isRunning() && game.Now() < end) game.Step();
-    if (!isRunning()) ++seen[fmt::format("{} stars", game.Run().star)];
+    if (isRunning()) return;
+
+    ++seen[fmt::format("{} stars", game.Run().star)];
+    game.Run(Between(1, 4));
+    if (OneIn(4)) TryToClick("NoThanksButton");
+    if (OneIn(2)) TryToClick(OneOf<const char*>({"SuggestionButton", "NextButton", "RestartButton", "SettingsButton"}));
+    Flail();
 }
 
 // Chance alone would hardly ever get to the end of these.
@@ -188,7 +219,7 @@ bool RandomPlayer::TryToClick(std::string_view name) {
         if (!controls.empty()) {
             // Of a list's cards, the one in focus.
             std::ranges::min(controls, {}, [](const ControlHandle& each) { return std::abs(each.Center().y); }).Click();
-            game.Run(secondsBetweenGlances);
+            game.Run(Between(0, secondsBetweenGlances));
             return true;
         }
         game.Run(secondsBetweenGlances);

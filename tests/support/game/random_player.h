@@ -27,6 +27,7 @@ private:
     void ClickAControl();
     void ClickInHaste();
     void ClickAnywhere();
+    void Flail();
     void Drag();
     void Wheel();
     void PressAKey();

@@ -45,6 +45,9 @@ void RandomPlayer::Launch() {
     if (!reminders.empty() && OneIn(3)) services.notifications.openingIntent = OneOf(reminders);
     services.remoteConfig.answersAtOnce = !OneIn(8);
     if (!services.remoteConfig.answersAtOnce) watch.Excuse({"TimeOut"});
+    for (const char* key : {"hideRebornCountDown", "hideNextButton", "playAtFirstOpen", "starTempCanUnlockNext"}) {
+        services.remoteConfig.values[key] = OneIn(2) ? "1" : "0";
+    }
     services.review.isReady = OneIn(2);
     if (!services.review.isReady) watch.Excuse({"when loading review prompt"});
 
@@ -97,7 +100,8 @@ void RandomPlayer::SwitchNetwork() {
 
 void RandomPlayer::ChangeAdverts() {
     ScriptedAds& ads = game.services.ads;
-    ads.outcome = OneOf<Outcome>({Outcome::Watched, Outcome::Watched, Outcome::ClosedEarly, Outcome::Fails, Outcome::StaysOpen});
+    ads.outcome =
+        OneOf<Outcome>({Outcome::Watched, Outcome::Watched, Outcome::ClosedEarly, Outcome::Fails, Outcome::StaysOpen});
     ads.seconds = OneOf<double>({0, 0.5, 8});
     ads.canLoad = true;
     if (OneIn(4)) ads.RunDry();
