@@ -15,11 +15,12 @@
 #include "flow/progress/unlock_rules.h"
 #include "flow/selection/character_list_view.h"
 #include "flow/selection/map_list_view.h"
+#include "flow/song_list/stage_list_view.h"
 #include "music/music_manager.h"
 
 namespace {
 
-constexpr double longestOverlapSeconds = 1;
+constexpr double longestClipChangeSeconds = 4;
 constexpr float longestCountedFrame = 0.05f;
 constexpr float musicToleranceSeconds = 0.005f;
 
@@ -62,7 +63,9 @@ void GameWatch::Check() {
     if (!GameUIManager::instance()) return;
     CheckStars();
     CheckScreens();
+    CheckSongList();
     CheckMusic();
+    std::erase_if(held, [](const auto& state) { return state.second.lastFrame != Time::Frame(); });
 }
 
 void GameWatch::CheckError(const std::string& line) {
@@ -128,15 +131,27 @@ void GameWatch::CheckScreens() {
     forbidTogether({"a song", manager.IsBusyWithASong()}, {{editor, bottomMenu}});
     forbidTogether({"no song", !isInPlay}, {{result, pauseMenu}});
     forbidTogether({"the splash", IsUp(manager.splashCanvas)}, {{screens[0], editor, settings}});
-    std::erase_if(held, [](const auto& state) { return state.second.lastFrame != Time::Frame(); });
 }
 
-void GameWatch::ForbidLasting(const std::string& what) {
+void GameWatch::CheckSongList() {
+    if (!game.IsOnSongList()) return;
+    const Track& focused = *StageListView::GetCurrentStageView()->track;
+    const TrackPtr& current = game.Manager().CurTrack();
+    if (!current || current->id != focused.id) ForbidLasting("the song in focus is not the current one");
+
+    // The player's own songs may well be unplayable.
+    const bool isPackaged = !focused.id.empty() && focused.urlAudio.empty();
+    if (isPackaged && !(MusicManager::IsPlaying() && MusicManager::Clip()->Name() == focused.id)) {
+        ForbidLasting("the song in focus is not the one that plays", longestClipChangeSeconds);
+    }
+}
+
+void GameWatch::ForbidLasting(const std::string& what, double longestSeconds) {
     Held& state = held[what];
     state.lastFrame = Time::Frame();
     // What is on its way out needs frames to go, and time, which an advert stops.
     state.seconds += std::min(Time::Delta(), longestCountedFrame);
-    if (state.seconds > longestOverlapSeconds) Report(what);
+    if (state.seconds > longestSeconds) Report(what);
 }
 
 void GameWatch::CheckMusic() {

@@ -29,11 +29,12 @@ private:
     void CheckError(const std::string& line);
     void CheckStars();
     void CheckScreens();
+    void CheckSongList();
     void CheckMusic();
     void NoteClick(const Selectable& control);
     void Report(const std::string& what);
     // Screens overlap for a moment as they change, so some states are only wrong when they last.
-    void ForbidLasting(const std::string& what);
+    void ForbidLasting(const std::string& what, double longestSeconds = 1);
 
     GameRig& game;
     std::string fault;
