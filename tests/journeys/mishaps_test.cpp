@@ -1,6 +1,7 @@
 // What goes wrong in the hands of a hasty or careless player; the random player found each of these first.
 #include "engine/screen.h"
 #include "journeys/journey.h"
+#include "music/music_manager.h"
 
 namespace {
 
@@ -40,6 +41,30 @@ TEST_F(Mishaps, APressBesideThePictureStartsARunOnlyWhenNothingCoversIt) {
     ClickAt(margin);
     game.Run(1);
     EXPECT_TRUE(game.Run().isStart);
+}
+
+TEST_F(Mishaps, TheEditorDoesNotOpenOverTheNextSong) {
+    game.Launch();
+    game.Play();
+    const ControlHandle next = game.WaitFor("SuggestionButton");
+    game.Run(1);
+    const Vec2 addSong = game.WaitFor("AddSongButton").Center();
+    next.Click();
+    ClickAt(addSong);
+    game.WaitForRun();
+    EXPECT_FALSE(game.IsVisible("TrackEditor"));
+}
+
+TEST_F(Mishaps, ASongThatCameIntoFocusBehindAnotherScreenIsPreviewedAfterIt) {
+    game.LaunchToSongList();
+    game.FocusSong(0);
+    game.Run(2);
+    game.WaitFor("SongButton").Wheel(-1);
+    game.WaitFor("ThemesButton").Click();
+    game.Run(2);
+    game.WaitFor("ThemeBackButton").Click();
+    game.Run(3);
+    EXPECT_EQ(MusicManager::Clip()->Name(), game.Song(1).id);
 }
 
 }  // namespace

@@ -203,6 +203,8 @@ void PopupGameOver::BackToMain() {
 
 void PopupGameOver::NextToPlay() {
     if (!IsOpen()) return;
+    // At once, or it could still open a screen under which the next song would then load.
+    GameUIManager::Current().menuTop->Hide();
     anim->Hide([this] {
         if (!HasNextSong()) return GameUIManager::Current().BackFromGamePlay();
         GrantLifeIfNone();

@@ -133,7 +133,8 @@ void RandomPlayer::AnswerPicker(bool withAGoodSong) {
         return game.services.picker.Fail("Cancelled");
     }
     const SampleFile file = withAGoodSong ? SampleFiles().front() : OneOf(SampleFiles());
-    if (!withAGoodSong) ExcuseBadFiles(watch);
+    // Even the good song is a bad note file.
+    ExcuseBadFiles(watch);
     const std::filesystem::path folder = game.dataFolder.Path() / "imports" / std::to_string(++picks);
     const std::string name = OneIn(3) ? file.name : fmt::format("{} {}", picks, file.name);
     Note("pick " + name);
