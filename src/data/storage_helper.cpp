@@ -6,6 +6,7 @@
 #include "data/debug_mode.h"
 #include "data/save_format.h"
 #include "engine/app.h"
+#include "engine/io/disk_writer.h"
 
 namespace {
 
@@ -35,25 +36,42 @@ UserData ReadOrMoveAside(const fs::path& path) {
     }
 }
 
-}  // namespace
+void ReportFailedSave(const std::string& fileName, const std::string& reason) {
+    const std::string message = "[SaveData] Exception: " + fileName + " " + reason;
+    DebugMode::LogError(message);
+    Console::Error(message);
+}
 
-bool StorageHelper::SaveData(const std::string& fileName, const UserData& record) {
+void BeginSave(const std::string& fileName, const UserData& record, const Action& onSaved) {
     try {
         const fs::path path = SavePath(fileName);
         const std::string stamp = FileExists(path) ? " " + DateTime::Now().ToString() : "";
-        ReplaceFile(path, EncodeSave(record));
-        DebugMode::Log("[SaveData] Done: " + fileName + stamp + "\n" + path.string());
-        Console::Log("[SaveData] Done!");
-        return true;
+        DiskWriter::Replace(path, EncodeSave(record), [=](const std::string& failure) {
+            if (!failure.empty()) return ReportFailedSave(fileName, failure);
+            DebugMode::Log("[SaveData] Done: " + fileName + stamp + "\n" + path.string());
+            Console::Log("[SaveData] Done!");
+            Call(onSaved);
+        });
     } catch (const std::exception& failure) {
-        const std::string message = "[SaveData] Exception: " + fileName + " " + failure.what();
-        DebugMode::LogError(message);
-        Console::Error(message);
-        return false;
+        ReportFailedSave(fileName, failure.what());
     }
 }
 
+}  // namespace
+
+void StorageHelper::SaveData(const std::string& fileName, const UserData& record) {
+    BeginSave(fileName, record, {});
+}
+
+bool StorageHelper::SaveDataAndWait(const std::string& fileName, const UserData& record) {
+    bool isSaved = false;
+    BeginSave(fileName, record, [&isSaved] { isSaved = true; });
+    DiskWriter::Finish();
+    return isSaved;
+}
+
 std::optional<UserData> StorageHelper::LoadData(const std::string& fileName) {
+    DiskWriter::Finish();
     try {
         const fs::path path = SavePath(fileName);
         if (FileExists(path)) {
@@ -69,6 +87,7 @@ std::optional<UserData> StorageHelper::LoadData(const std::string& fileName) {
 }
 
 void StorageHelper::DeleteData(const std::string& fileName) {
+    DiskWriter::Finish();
     try {
         if (!fs::remove(SavePath(fileName))) DebugMode::LogError("[DeleteData] Error " + fileName + " NOT found");
     } catch (const std::exception& failure) {

@@ -8,6 +8,7 @@
 #include "engine/controls/layout_group.h"
 #include "engine/frame_time.h"
 #include "engine/input/input.h"
+#include "engine/io/disk_writer.h"
 #include "engine/io/preferences.h"
 #include "engine/io/web_request.h"
 #include "engine/scene/scene_graph.h"
@@ -90,4 +91,5 @@ bool Runtime::IsQuitRequested() const {
 void Runtime::Quit() {
     Shared<SceneGraph>().AnnounceQuit();
     Preferences::Save();
+    DiskWriter::Finish();
 }

@@ -30,7 +30,7 @@ public:
     void ReportLowMemory();
 
     bool IsQuitRequested() const;
-    // Lets every component save what it must.
+    // Lets every component save what it must, and waits until that is on the disk.
     void Quit();
 
 private:

@@ -52,8 +52,9 @@ public:
     static void SetNotification(const std::string& onAction);
 
     // Progress. Nothing is saved until start-up has loaded the record; `resetData` wipes all that is stored.
+    static void SaveUserData(bool resetData = false);
     // Answers whether the record is now on disk.
-    static bool SaveUserData(bool resetData = false);
+    static bool SaveUserDataAndWait();
     static ::UserData LoadUserData();
     static void UpdateStage(int star, int process, int perfect, int score);
     static StagePtr CheckTrackPrevUnlock(StagePtr stage, bool updateStageView);

@@ -1,6 +1,7 @@
 #include "failing_disk.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdarg>
@@ -9,10 +10,11 @@
 
 namespace {
 
-thread_local FailingDisk* activeDisk = nullptr;
+std::atomic<FailingDisk*> activeDisk = nullptr;
 
 bool Allowed(const char* call) {
-    return !activeDisk || activeDisk->Allow(call);
+    FailingDisk* disk = activeDisk;
+    return !disk || disk->Allow(call);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "base/text.h"
 #include "data/save_format.h"
+#include "engine/tasks/background_job.h"
 #include "failing_disk.h"
 #include "sample_player.h"
 #include "support/headless_host.h"
@@ -20,7 +21,12 @@ class SaveFile : public testing::Test {
 protected:
     SaveFile() { host.Launch(); }
 
-    static void Save(const UserData& player) { StorageHelper::SaveData("UserData", player); }
+    static bool Save(const UserData& player) {
+        const bool isSaved = StorageHelper::SaveDataAndWait("UserData", player);
+        // No thread may be left when a test forks.
+        BackgroundWork::Finish();
+        return isSaved;
+    }
     static std::string Loaded() { return StorageHelper::LoadData("UserData").value().ToJson(); }
 
     static std::vector<std::string> CallsOfASave() {
@@ -62,6 +68,24 @@ TEST_F(SaveFile, HoldsExactlyTheLatestRecordUntilItIsDeleted) {
                 testing::ElementsAre("[LoadData] Error UserData NOT found", "[DeleteData] Error UserData NOT found"));
 }
 
+TEST_F(SaveFile, ALoadADeleteAndTheQuitAllComeAfterASaveThatIsStillUnderWay) {
+    UserData player = SamplePlayer();
+    StorageHelper::SaveData("UserData", player);
+    player.name = "Changed since";
+    EXPECT_EQ(Loaded(), SamplePlayer().ToJson());
+
+    StorageHelper::SaveData("UserData", player);
+    StorageHelper::DeleteData("UserData");
+    BackgroundWork::Finish();
+    EXPECT_FALSE(FileExists(path));
+
+    host.console.clear();
+    StorageHelper::SaveData("UserData", player);
+    host.Engine().Quit();
+    EXPECT_EQ(ReadFile(path), EncodeSave(player));
+    EXPECT_TRUE(host.HasLogged("[SaveData] Done!"));
+}
+
 TEST_F(SaveFile, IsOnTheDiskBeforeItTakesTheOldOnesPlace) {
     EXPECT_THAT(Join(CallsOfASave(), " "), testing::MatchesRegex("open (write )+(open )?fsync rename open fsync"));
 }
@@ -70,7 +94,7 @@ TEST_F(SaveFile, SurvivesAFailureOfAnySystemCallAndReportsIt) {
     ExpectOldOrNewAfter([&](std::size_t step) {
         host.console.clear();
         const FailingDisk disk(Mishap::Error, step);
-        Save(SamplePlayer());
+        EXPECT_FALSE(Save(SamplePlayer()));
         EXPECT_TRUE(host.HasLogged("[SaveData] Exception: UserData "));
         EXPECT_FALSE(host.HasLogged("Done"));
     });

@@ -72,7 +72,10 @@ void PlayUntil(GameRig& game, double songSeconds) {
 }
 
 void PauseAndResume(GameRig& game) {
-    game.WaitFor("PauseButton").Click();
+    // Within one frame, since the player's next tap would cut a slower click short.
+    const Vec2 pauseButton = game.WaitFor("PauseButton").Center();
+    game.PointerDown(pauseButton);
+    game.PointerUp(pauseButton);
     game.RunUntil([] { return GameRig::Run().isPause; }, 5, "the pause");
     game.Run(pauseSeconds);
     game.WaitFor("ResumeButton").Click();

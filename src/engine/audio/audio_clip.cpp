@@ -8,6 +8,8 @@
 namespace {
 
 constexpr std::string_view extension = ".mp3";
+// Giving a song's samples back to the system takes milliseconds, so another thread does it.
+constexpr float longClipSeconds = 10;
 
 }  // namespace
 
@@ -25,7 +27,10 @@ struct AudioClip::Decoding : BackgroundJob<bool> {
 
 AudioClip::AudioClip(std::string name) : name(std::move(name)), content(std::make_shared<Content>()) {}
 
-AudioClip::~AudioClip() = default;
+AudioClip::~AudioClip() {
+    if (Length() < longClipSeconds) return;
+    BackgroundWork::Start([lastHold = std::move(content)](const std::stop_token&) {});
+}
 
 AudioClipPtr AudioClip::FromFile(const std::filesystem::path& path) {
     return Decode(path.stem().string(), [path](const auto& progress) { return DecodeMp3File(path, progress); });

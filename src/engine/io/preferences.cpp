@@ -2,12 +2,14 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "base/files.h"
 #include "base/shared_state.h"
 #include "engine/app.h"
+#include "engine/io/disk_writer.h"
 
 namespace Preferences {
 namespace {
@@ -87,13 +89,13 @@ void DeleteAll() {
 
 void Save() {
     Store& store = Shared<Store>();
-    if (!store.hasChanged) return;
-    try {
-        ReplaceFile(FilePath(), AsBytes(store.values.dump(2, ' ', false, Json::error_handler_t::replace)));
-        store.hasChanged = false;
-    } catch (const std::system_error& failure) {
-        Console::Error(std::string("The preferences were not saved: ") + failure.what());
-    }
+    if (!std::exchange(store.hasChanged, false)) return;
+    const std::string text = store.values.dump(2, ' ', false, Json::error_handler_t::replace);
+    DiskWriter::Replace(FilePath(), Bytes(text.begin(), text.end()), [](const std::string& failure) {
+        if (failure.empty()) return;
+        Shared<Store>().hasChanged = true;
+        Console::Error("The preferences were not saved: " + failure);
+    });
 }
 
 }  // namespace Preferences

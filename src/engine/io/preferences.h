@@ -17,7 +17,7 @@ void SetFloat(const std::string& key, float value);
 void SetString(const std::string& key, const std::string& value);
 void DeleteAll();
 
-// Replaces the file, if anything has changed. The runtime does it too, on pause and on quit.
+// Replaces the file in the background, if anything has changed. The runtime does it too, on pause and on quit.
 void Save();
 
 }  // namespace Preferences

@@ -111,16 +111,16 @@ void Sprite::Draw(const DrawContext& context, Rect area, const Paint& paint, con
     const Vec2 shown = options.shownTo - options.shownFrom;
     const bool hasArea = area.size.x > 0 && area.size.y > 0 && shown.x > 0 && shown.y > 0;
     if (!image || !hasArea || (paint.from.a <= 0 && paint.to.a <= 0) || !context.IsVisible(area)) return;
-    const SpriteImage::Levels* levels = image->Ready(context.list.IsStill());
-    if (!levels) return;
+    const bool waits = context.list.IsStill();
+    if (!image->IsReady(waits)) return;
 
     const Stretch across(area.min.x, area.size.x, Size().x, {borders.left, borders.right}, options.borderScale);
     const Stretch up(area.min.y, area.size.y, Size().y, {borders.bottom, borders.top}, options.borderScale);
     const Vec2 scales = context.AxisScales();
-    const Vec2 rim = levels->inkReachesEdge || shown != Vec2(1) ? 1.0f / scales : Vec2(0);
+    const Vec2 rim = image->InkReachesEdge() || shown != Vec2(1) ? 1.0f / scales : Vec2(0);
     const Vec2 inset = options.seamless ? Vec2(0) : rim / 2.0f;
 
-    context.list.Begin(levels->For(Vec2(across.wholeLength, up.wholeLength) * scales));
+    context.list.Begin(image->LevelFor(Vec2(across.wholeLength, up.wholeLength) * scales, waits));
     AddMesh(context, Cuts(across, options.shownFrom.x, options.shownTo.x, rim.x, inset.x),
             Cuts(up, options.shownFrom.y, options.shownTo.y, rim.y, inset.y), paint);
 }

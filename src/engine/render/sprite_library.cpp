@@ -10,8 +10,11 @@
 #include "engine/io/resources.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_image.h"
+#include "engine/screen.h"
 
 namespace {
+
+using Detail = SpriteImage::Detail;
 
 constexpr std::string_view spriteFolder = "sprites/";
 // As the build renders them.
@@ -20,9 +23,10 @@ constexpr float pixelsPerSpriteUnit = 3;
 // One thread takes the pictures in the order in which they were asked for.
 class Decoder {
 public:
-    std::future<SpriteImage::Levels> Decode(Bytes png) {
-        Job job(
-            [png = std::move(png)] { return SpriteImage::Levels::Of(Picture::DecodePng(png).value_or(Picture())); });
+    std::future<SpriteImage::Levels> Decode(std::shared_ptr<const Bytes> png, Detail detail) {
+        Job job([png = std::move(png), detail] {
+            return SpriteImage::Levels::Of(Picture::DecodePng(*png).value_or(Picture()), detail);
+        });
         auto result = job.get_future();
         const std::scoped_lock lock(mutex);
         jobs.push_back(std::move(job));
@@ -60,13 +64,16 @@ struct SpriteLibrary {
             Console::Warning("There is no sprite " + std::string(path));
             return nullptr;
         }
+        const auto decode = [png = std::make_shared<const Bytes>(std::move(*png))](Detail detail) {
+            return Shared<Decoder>().Decode(png, detail);
+        };
+        const bool isDenseScreen = Screen::PixelsPerUnit() > pixelsPerSpriteUnit / 2;
         return std::make_shared<SpriteImage>(std::string(path.substr(path.rfind('/') + 1)),
-                                             Vec2(pixels->width, pixels->height) / pixelsPerSpriteUnit,
-                                             decoder.Decode(std::move(*png)));
+                                             Vec2(pixels->width, pixels->height) / pixelsPerSpriteUnit, decode,
+                                             isDenseScreen ? Detail::Full : Detail::Half);
     }
 
     std::map<std::string, std::shared_ptr<SpriteImage>, std::less<>> images;
-    Decoder decoder;
 };
 
 }  // namespace

@@ -22,12 +22,15 @@ std::stop_source Start(std::function<void(std::stop_token)> work) {
     auto& workers = Shared<Workers>();
     workers.remove_if([](const Worker& worker) { return worker.hasEnded.load(); });
 
-    Worker& worker = workers.emplace_back();
+    // Listed only once its thread has started, which can fail.
+    Workers added(1);
+    Worker& worker = added.back();
     worker.thread = std::jthread([&worker, work = std::move(work)](std::stop_token token) mutable {
         work(std::move(token));
         work = nullptr;
         worker.hasEnded = true;
     });
+    workers.splice(workers.end(), added);
     return worker.thread.get_stop_source();
 }
 

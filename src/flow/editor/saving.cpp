@@ -121,7 +121,7 @@ void UIStageEdit::Finish(const std::string& notice, const TrackPtr& songToShow, 
     player.lastPlayStage = songToShow ? songToShow->index : 0;
 
     // The former files stay for as long as the save file names them.
-    if (GameUIManager::SaveUserData()) {
+    if (GameUIManager::SaveUserDataAndWait()) {
         DeleteUnusedFiles(player, formerFiles);
         ShowNotice(notice);
     } else {

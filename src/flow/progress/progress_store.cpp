@@ -22,9 +22,9 @@ void NoteLastOpen(const UserData& record) {
 
 }  // namespace
 
-bool GameUIManager::SaveUserData(bool resetData) {
+void GameUIManager::SaveUserData(bool resetData) {
     GameUIManager* manager = instance();
-    if (!manager || !manager->isRecordLoaded) return false;
+    if (!manager || !manager->isRecordLoaded) return;
     if (!resetData) return StorageHelper::SaveData(saveName, UserData());
 
     manager->isRecordLoaded = false;
@@ -35,7 +35,10 @@ bool GameUIManager::SaveUserData(bool resetData) {
     Preferences::SetInt("debugStage", 1);
     Preferences::Save();
     StorageHelper::DeleteData(saveName);
-    return false;
+}
+
+bool GameUIManager::SaveUserDataAndWait() {
+    return Current().isRecordLoaded && StorageHelper::SaveDataAndWait(saveName, UserData());
 }
 
 UserData GameUIManager::LoadUserData() {

@@ -76,6 +76,17 @@ TEST_F(Sprites, FineDetailBlendsInsteadOfFlickeringWhenDrawnSmall) {
     for (int x = -10; x < 10; ++x) EXPECT_NEAR(PixelAt(shown, x, 0).r, 128, 2);
 }
 
+TEST_F(Sprites, OneThatWasFirstShownSmallHasAllItsDetailWhenShownLarge) {
+    Package("stripes", Painted(100, [](int x, int) { return x % 2 == 0 ? red : blue; }).EncodePng());
+    auto& renderer = Place<SpriteRenderer>();
+    renderer.sprite = Sprite::Load("stripes");
+    renderer.size = {0.5f, 0.5f};
+    EXPECT_NEAR(Shown().r, 128, 2);
+    renderer.size = {1, 1};
+    EXPECT_EQ(Shown(0), ToPixel(red));
+    EXPECT_EQ(Shown(1), ToPixel(blue));
+}
+
 TEST_F(Sprites, TurnedTilesHaveSmoothEdgesAndNoCrackBetweenThem) {
     SceneObject& road = SceneObject::Create("Road");
     road.SetRotation(30);
