@@ -72,10 +72,9 @@ void PlayUntil(GameRig& game, double songSeconds) {
 }
 
 void PauseAndResume(GameRig& game) {
-    // Within one frame, since the player's next tap would cut a slower click short.
-    const Vec2 pauseButton = game.WaitFor("PauseButton").Center();
-    game.PointerDown(pauseButton);
-    game.PointerUp(pauseButton);
+    // There is only one pointer, so the click goes between two taps.
+    game.RunUntil([&game, taps = game.player->taps] { return game.player->taps > taps; });
+    game.WaitFor("PauseButton").Click();
     game.RunUntil([] { return GameRig::Run().isPause; }, 5, "the pause");
     game.Run(pauseSeconds);
     game.WaitFor("ResumeButton").Click();
