@@ -13,3 +13,11 @@ pkg_check_modules(kissfft REQUIRED IMPORTED_TARGET kissfft-float)
 pkg_check_modules(mpg123 REQUIRED IMPORTED_TARGET libmpg123)
 pkg_check_modules(pango REQUIRED IMPORTED_TARGET pangocairo)
 pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
+
+# The shared aubio brings along a hundred libraries for file formats that the game never opens, and loading them slows
+# every launch. From the archive the linker takes only the analysis.
+find_library(AUBIO_ARCHIVE libaubio.a)
+find_library(FFTW_FLOAT NAMES fftw3f libfftw3f.so.3)
+if(AUBIO_ARCHIVE AND FFTW_FLOAT)
+    set_target_properties(PkgConfig::aubio PROPERTIES INTERFACE_LINK_LIBRARIES "${AUBIO_ARCHIVE};${FFTW_FLOAT}")
+endif()

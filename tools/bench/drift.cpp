@@ -10,6 +10,8 @@
 namespace {
 
 constexpr double playedSeconds = 600;
+// Enough for that long.
+constexpr int noteCount = 2250;
 constexpr int pauseCount = 20;
 constexpr double pauseSeconds = 1.5;
 // The music fades in after a start and after a pause.
@@ -54,13 +56,14 @@ double ListenForLead(GameRig& game) {
     for (int attempt = 0; attempt < attempts; ++attempt) {
         game.soundCard.StartCapture();
         game.Run(excerptSeconds);
-        const double songClock = GameRig::Run().elapsedTime;
+        const Pcm& song = MusicManager::Clip()->Data();
+        const double songClock = std::fmod(GameRig::Run().elapsedTime, song.Seconds());
         const double from = game.soundCard.PlayingTime();
         game.Run(excerptSeconds);
         game.soundCard.StopCapture();
 
         const auto excerpt = game.soundCard.Captured(from, from + excerptSeconds);
-        if (const auto place = Locate(excerpt, MusicManager::Clip()->Data(), songClock)) return *place - songClock;
+        if (const auto place = Locate(excerpt, song, songClock)) return *place - songClock;
         game.Run(searchSeconds);
     }
     throw std::runtime_error("The music is not to be heard anywhere near the song clock");
@@ -83,10 +86,9 @@ void PauseAndResume(GameRig& game) {
 }  // namespace
 
 double MeasureDriftMs(const TimedGame::Log& log) {
-    constexpr double spareSeconds = 10;
     OwnSongs songs;
     TimedGame game(log);
-    game.LaunchWithEverythingOpen({songs.Lasting(playedSeconds + spareSeconds)});
+    game.LaunchWithEverythingOpen({{songs.FourMinutesOfAudio(), songs.NoteFile(noteCount)}});
     game.soundCard.rateError = cardRateError;
     game.frameSeconds = [generator = std::mt19937()]() mutable {
         return std::uniform_real_distribution(0.012, 0.021)(generator);
@@ -95,7 +97,7 @@ double MeasureDriftMs(const TimedGame::Log& log) {
 
     std::vector<double> leads;
     game.Time("playing ten minutes", [&] {
-        game.StartRun();
+        game.StartRunWithEndlessMusic();
         for (int stretch = 0; stretch <= pauseCount; ++stretch) {
             if (stretch > 0) PauseAndResume(game);
             game.Run(fadeSeconds);

@@ -7,12 +7,14 @@
 double MeasureImportSpeed(const TimedGame::Log& log) {
     // What the track editor asks for.
     constexpr int tooFewNotes = 50;
+    OwnSongs songs;
+    const std::string audio = songs.FourMinutesOfAudio();
     TimedGame game(log);
     game.LaunchWithEverythingOpen();
     game.isPaced = true;
 
     const Stopwatch stopwatch;
-    const AudioClipPtr clip = AudioClip::FromFile(PackagedAudio());
+    const AudioClipPtr clip = AudioClip::FromFile(audio);
     std::optional<FileStatus> outcome;
     game.Time("importing", [&] {
         game.RunUntil([&] { return !clip->IsLoading(); });

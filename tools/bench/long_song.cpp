@@ -2,7 +2,6 @@
 #include <fmt/core.h>
 
 #include "figures.h"
-#include "music/music_manager.h"
 #include "own_songs.h"
 
 namespace {
@@ -17,9 +16,7 @@ FrameTimes PlayRoad(TimedGame& game, int song, int noteCount) {
     if (turns < 0.95 * noteCount) throw std::runtime_error(fmt::format("{} notes gave {} turns", noteCount, turns));
 
     const FrameTimes times = game.Time(fmt::format("playing {} notes", noteCount), [&] {
-        game.StartRun();
-        // The long road outlasts its audio, and silence would be less work.
-        MusicManager::AudioSourceReal()->SetLoop(true);
+        game.StartRunWithEndlessMusic();
         game.FinishTheRun();
     });
     game.Time(fmt::format("leaving {} notes", noteCount), [&] { game.LeaveTheResult(); });
@@ -31,7 +28,8 @@ FrameTimes PlayRoad(TimedGame& game, int song, int noteCount) {
 double MeasureLongSongRatio(const TimedGame::Log& log) {
     OwnSongs songs;
     TimedGame game(log);
-    game.LaunchWithEverythingOpen({songs.WithNotes(shortNotes), songs.WithNotes(longNotes)});
+    game.LaunchWithEverythingOpen({{OwnSongs::PackagedAudio(), songs.NoteFile(shortNotes)},
+                                   {OwnSongs::PackagedAudio(), songs.NoteFile(longNotes)}});
 
     // The short road comes before and after the long one, in case the machine's pace changes meanwhile.
     FrameTimes onShort = PlayRoad(game, 0, shortNotes);

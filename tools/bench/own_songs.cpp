@@ -12,37 +12,31 @@ constexpr double firstNoteSeconds = 2;
 // The long gap leaves room for jumps and narrow pieces.
 constexpr std::array gapSeconds{0.25, 0.25, 0.25, 0.25, 0.5, 0.25, 0.25, 0.25, 0.25, 0.25};
 
-std::vector<double> NoteTimesUntil(const std::function<bool(const std::vector<double>&)>& isEnough) {
-    std::vector times{firstNoteSeconds};
-    while (!isEnough(times)) times.push_back(times.back() + gapSeconds[times.size() % gapSeconds.size()]);
-    return times;
-}
-
-// The first frame of an MP3 declares the length of the rest, and a decoder would stop there.
+// The first frame of an MP3 declares the length of the rest, and a decoder would stop there. Without its first byte it
+// is no frame.
 ByteView WithoutFirstFrame(ByteView mp3) {
     return mp3.subspan(1);
 }
 
 }  // namespace
 
-std::filesystem::path PackagedAudio() {
+std::string OwnSongs::PackagedAudio() {
     return BuildFolder() / "assets/tracks/turkish_march.mp3";
 }
 
-TrackData OwnSongs::WithNotes(int noteCount) {
-    const auto times = NoteTimesUntil([&](const auto& notes) { return std::ssize(notes) == noteCount; });
-    return {PackagedAudio(), Write(".mid", MakeNoteFile(times))};
-}
-
-TrackData OwnSongs::Lasting(double seconds) {
+std::string OwnSongs::FourMinutesOfAudio() {
     const Bytes song = ReadFile(PackagedAudio());
-    const double copies = seconds / DecodeMp3(song).Seconds();
+    const double copies = 4 * 60 / DecodeMp3(song).Seconds();
     const ByteView frames = WithoutFirstFrame(song);
     Bytes audio(std::llround(copies * static_cast<double>(frames.size())));
     for (std::size_t i = 0; i < audio.size(); ++i) audio[i] = frames[i % frames.size()];
+    return Write(".mp3", audio);
+}
 
-    const auto times = NoteTimesUntil([&](const auto& notes) { return notes.back() >= seconds; });
-    return {Write(".mp3", audio), Write(".mid", MakeNoteFile(times))};
+std::string OwnSongs::NoteFile(int noteCount) {
+    std::vector times{firstNoteSeconds};
+    for (int note = 1; note < noteCount; ++note) times.push_back(times.back() + gapSeconds[note % gapSeconds.size()]);
+    return Write(".mid", MakeNoteFile(times));
 }
 
 std::string OwnSongs::Write(const std::string& extension, ByteView content) {

@@ -1,16 +1,17 @@
-// Songs of any length, as files that a player might have added.
+// Audio and notes, as files that a player might have added. Each operation answers with the path.
 #pragma once
 
 #include "base/files.h"
-#include "data/records/track.h"
 #include "support/folders.h"
 
 class OwnSongs {
 public:
-    // Notes in a steady rhythm of about four a second, over a packaged song's audio.
-    TrackData WithNotes(int noteCount);
-    // The same rhythm for that long, over as many packaged songs end to end as it takes.
-    TrackData Lasting(double seconds);
+    // A minute and a half.
+    static std::string PackagedAudio();
+    // The same again and again, for the four minutes of an ordinary song.
+    std::string FourMinutesOfAudio();
+    // A steady rhythm of nearly four notes a second.
+    std::string NoteFile(int noteCount);
 
 private:
     std::string Write(const std::string& extension, ByteView content);
@@ -18,5 +19,3 @@ private:
     TemporaryFolder folder;
     int fileCount = 0;
 };
-
-std::filesystem::path PackagedAudio();

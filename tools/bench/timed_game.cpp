@@ -4,9 +4,11 @@
 #include <stdexcept>
 #include <thread>
 
-#include "engine/io/preferences.h"
+#include <malloc.h>
+
 #include "engine/render/draw_scene.h"
 #include "engine/tasks/background_job.h"
+#include "music/music_manager.h"
 #include "stopwatch.h"
 #include "ui/root/ui_manager.h"
 
@@ -22,6 +24,8 @@ double ThreadCpuMs() {
 
 TimedGame::TimedGame(Log log) : log(std::move(log)) {
     finishesBackgroundWork = false;
+    // Like a new process, the game gets no memory that an earlier one has warmed or left lying about.
+    malloc_trim(0);
 }
 
 void TimedGame::LaunchWithEverythingOpen(const std::vector<TrackData>& ownSongs) {
@@ -45,6 +49,11 @@ FrameTimes TimedGame::Time(const std::string& activity, const Action& steps) {
     if (const auto failures = UnhandledFailures(); !failures.empty()) throw std::runtime_error(failures.front());
     Call(log, activity, timed);
     return std::move(timed);
+}
+
+void TimedGame::StartRunWithEndlessMusic() {
+    StartRun();
+    MusicManager::AudioSourceReal()->SetLoop(true);
 }
 
 void TimedGame::FinishTheRun() {

@@ -20,6 +20,8 @@ public:
     // Every frame that `steps` takes.
     FrameTimes Time(const std::string& activity, const Action& steps);
 
+    // For a road that outlasts its audio, where silence would be less work.
+    void StartRunWithEndlessMusic();
     // Throws unless the avatar arrives.
     void FinishTheRun();
     // From the result to the song list.

@@ -5,6 +5,8 @@
 #include <span>
 #include <vector>
 
+#include "base/page_allocator.h"
+
 // Without initialisers, so that frames are copied in bulk.
 struct PcmFrame {
     std::int16_t left;
@@ -36,10 +38,10 @@ public:
     void Append(std::span<const PcmFrame> frames);
 
 private:
-    static constexpr int blockBits = 15;
+    static constexpr int blockBits = 18;
     static constexpr std::size_t blockFrames = 1 << blockBits;
 
     int frequency;
     std::int64_t frameCount = 0;
-    std::vector<std::vector<PcmFrame>> blocks;
+    std::vector<std::vector<PcmFrame, PageAllocator<PcmFrame>>> blocks;
 };

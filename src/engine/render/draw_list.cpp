@@ -39,7 +39,11 @@ void DrawList::Begin(const Texture& texture) {
 }
 
 int DrawList::AddVertex(Vec2 position, Pixel color, Vec2 uv) {
-    vertices.push_back({position, color, uv});
+    // Field by field: a vertex put together on the stack and then copied stalls the processor.
+    Vertex& vertex = vertices.emplace_back();
+    vertex.position = position;
+    vertex.color = color;
+    vertex.uv = uv;
     return batches.back().vertexCount++;
 }
 

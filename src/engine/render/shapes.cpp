@@ -1,6 +1,7 @@
 #include "engine/render/shapes.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numeric>
 #include <vector>
@@ -68,13 +69,16 @@ void FillFan(const DrawContext& context, Vec2 hub, std::span<const Vec2> corners
 
     DrawList& list = context.list;
     list.Begin();
-    const int center = list.AddVertex(context.ToPixels(hub), context.Shade(paint.At(hub)));
+    const Pixel hubColor = context.Shade(paint.At(hub));
+    const bool isFlat = paint.start == paint.end;
+    const int center = list.AddVertex(context.ToPixels(hub), hubColor);
     const int count = static_cast<int>(pixels.size());
     for (int i = 0; i < count; ++i) {
         const int next = (i + 1) % count;
         const Vec2 out =
             Outline::Mitre(pixels[i] - pixels[(i + count - 1) % count], pixels[next] - pixels[i]) * outwards;
-        const int inner = list.AddVertex(pixels[i] - out * inset, context.Shade(paint.At(corners[i])));
+        const Pixel color = isFlat ? hubColor : context.Shade(paint.At(corners[i]));
+        const int inner = list.AddVertex(pixels[i] - out * inset, color);
         list.AddVertex(pixels[i] + out * (1 - inset), {});
         const int nextInner = center + 1 + 2 * next;
         list.AddTriangle(center, inner, nextInner);
@@ -154,15 +158,21 @@ void Shapes::Glow(const DrawContext& context, Vec2 center, float radius, Color c
     constexpr int rings = 7;
     constexpr int spokes = 32;
 
+    std::array<float, rings> radii{};
+    std::array<Pixel, rings> colors;
+    for (int ring = 0; ring < rings; ++ring) {
+        const float share = static_cast<float>(ring) / (rings - 1);
+        radii[ring] = Lerp(innerRadius, radius, share);
+        colors[ring] = context.Shade(color.WithAlpha(color.a * GlowStrength(share)));
+    }
+
     DrawList& list = context.list;
     list.Begin();
     const int hub = list.AddVertex(context.ToPixels(center), context.Shade(color));
     for (int spoke = 0; spoke <= spokes; ++spoke) {
         const Vec2 direction = DirectionAt(360.0f * static_cast<float>(spoke % spokes) / spokes);
         for (int ring = 0; ring < rings; ++ring) {
-            const float share = static_cast<float>(ring) / (rings - 1);
-            const Vec2 point = center + direction * Lerp(innerRadius, radius, share);
-            list.AddVertex(context.ToPixels(point), context.Shade(color.WithAlpha(color.a * GlowStrength(share))));
+            list.AddVertex(context.ToPixels(center + direction * radii[ring]), colors[ring]);
         }
         if (spoke > 0 && innerRadius > 0) list.AddTriangle(hub, hub + 1 + (spoke - 1) * rings, hub + 1 + spoke * rings);
     }

@@ -113,7 +113,7 @@ class PraisePlate : public Drawable {
     void Draw(DrawContext& context) override {
         Text& praise = *Object().Get<Text>();
         if (praise.text.empty() || praise.color.a <= 0) return;
-        const Vec2 size{std::min(praise.PreferredSize().x, Object().Size().x) + 44, Object().Size().y};
+        const Vec2 size{praise.Layout().Size().x + 44, Object().Size().y};
         Shapes::FillRoundedRect(context, Rect::Around({0, 0}, size), size.y / 2,
                                 Theme::shade.WithAlpha(0.72f * praise.color.a));
     }
