@@ -39,7 +39,7 @@ public:
 
     friend TimeSpan operator+(TimeSpan a, TimeSpan b) { return TimeSpan(a.ticks + b.ticks); }
     friend TimeSpan operator-(TimeSpan a, TimeSpan b) { return TimeSpan(a.ticks - b.ticks); }
-    auto operator<=>(const TimeSpan&) const = default;
+    auto operator<=>(const TimeSpan&) const = default;  // NOLINT(modernize-use-nullptr)
 
 private:
     std::int64_t ticks = 0;
@@ -87,7 +87,7 @@ public:
     friend DateTime operator+(DateTime time, TimeSpan span) { return DateTime(time.ticks + span.Ticks()); }
     friend DateTime operator-(DateTime time, TimeSpan span) { return DateTime(time.ticks - span.Ticks()); }
     friend TimeSpan operator-(DateTime a, DateTime b) { return TimeSpan(a.ticks - b.ticks); }
-    auto operator<=>(const DateTime&) const = default;
+    auto operator<=>(const DateTime&) const = default;  // NOLINT(modernize-use-nullptr)
 
 private:
     std::int64_t ticks = 0;

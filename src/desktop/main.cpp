@@ -36,8 +36,9 @@ void Complain(const char* message) {
     std::fprintf(stderr, "%s: %s\n", title.c_str(), message);
     // Started from the desktop's menu, the game has no terminal to say it in.
     const char* launched = std::getenv("GIO_LAUNCHED_DESKTOP_FILE_PID");
-    if (launched && std::atoi(launched) == getpid())
+    if (launched && std::atoi(launched) == getpid()) {
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message, nullptr);
+    }
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-using GMemoryMonitor = struct _GMemoryMonitor;
+using GMemoryMonitor = struct _GMemoryMonitor;  // NOLINT(bugprone-reserved-identifier)
 
 class SystemEvents {
 public:

@@ -70,6 +70,9 @@ public:
     static void UpdateTrackList();
     static void UpdateStageList();
     static void ReloadStageListView();
+    // The lists share their entries with whoever changes one, so there is nothing to write back.
+    static void UpdateTrackData(const Track& /*track*/) {}
+    static void UpdateStageData(const Stage& /*stage*/) {}
 
     // The current song's files. A load that a later one has overtaken reports Fail and changes nothing.
     static void LoadAudioClip(StatusAnswer status, bool autoPlay, bool download);
@@ -152,6 +155,7 @@ private:
     void OnAppQuit() override;
 
     Task DoLoadGameData();
+    Task ShowSplash();
     void LoadRecord();
     void BindButtonAB();
     void OpenFirstScreen();

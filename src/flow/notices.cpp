@@ -1,17 +1,13 @@
 #include "flow/notices.h"
 
 #include "data/game_state.h"
+#include "flow/texts.h"
 #include "services/ads/ads_manager.h"
 #include "services/sharing/game_helper.h"
-#include "ui/localization/localization_helper.h"
 #include "ui/messages/ui_toast.h"
 
 void ShowLoadingNotice(const std::string& key) {
-    UIToast::ShowLoading(LocalizationHelper::Key(key), 5);
-}
-
-std::string ProcessingText() {
-    return LocalizationHelper::Key("Processing") + LocalizationHelper::Key("pleaseWait");
+    UIToast::ShowLoading(Localized(key), 5);
 }
 
 void ShowNotice(const std::string& text) {
@@ -19,7 +15,7 @@ void ShowNotice(const std::string& text) {
 }
 
 void ShowThanks() {
-    ShowNotice(LocalizationHelper::Key("ThankYou"));
+    ShowNotice(Localized("ThankYou"));
 }
 
 void ShowThanksForWatching() {
@@ -33,7 +29,7 @@ void RateTheGame() {
 
 void RequestRewardedVideo(const Tracked& owner, const std::string& placement, const std::string& itemId,
                           Action onReward, Action onNoReward) {
-    if (!AdsManager::IsConnected()) return UIToast::ShowError(LocalizationHelper::Key("PleaseConnectToTheInternet"));
+    if (!AdsManager::IsConnected()) return UIToast::ShowError(Localized("PleaseConnectToTheInternet"));
 
     ShowLoadingNotice("CheckingVideo");
     const auto answer = [asker = Ref(owner), onReward = std::move(onReward),
@@ -42,7 +38,7 @@ void RequestRewardedVideo(const Tracked& owner, const std::string& placement, co
         UIToast::ReleaseOverlay();
         if (!asker) return;
         if (result == AdEvent::Success) return Call(onReward);
-        ShowNotice(LocalizationHelper::Key("ShowVideoAdNotReady"));
+        ShowNotice(Localized("ShowVideoAdNotReady"));
         Call(onNoReward);
     };
     AdsManager::ShowVideoReward(answer, placement, itemId);

@@ -7,7 +7,6 @@
 
 // Blocks input until UIToast::ReleaseOverlay.
 void ShowLoadingNotice(const std::string& key = "LoadingPleaseWait");
-std::string ProcessingText();
 
 // Three seconds, with the chime.
 void ShowNotice(const std::string& text);

@@ -2,6 +2,12 @@
 #pragma once
 
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/scene_object.h"
+
+// Throws when the object has none.
+inline SpriteRenderer& RendererOf(SceneObject& object) {
+    return *Ref(object.Get<SpriteRenderer>());
+}
 
 // clang-format off
 namespace SpriteExtensions {

@@ -69,8 +69,9 @@ void MidiHelper::GetNotesDefault(const NotesCallback& actionOnDone, int midiType
     if (!file) return Fail(actionOnDone, "[GetNotes] Ex: MidiFile Null");
 
     const Smf::MidiTrack& track = file->NoteTrack();
-    if (track.MessagesOf<Smf::Events::NoteOnEvent>().empty())
+    if (track.MessagesOf<Smf::Events::NoteOnEvent>().empty()) {
         return Fail(actionOnDone, "[GetNotes] Ex: MidiTrack Null");
+    }
     Report(actionOnDone, MidiUtils::ConvertMidiTo(track, Limits()), "[GetNotes]", midiType);
 }
 

@@ -4,6 +4,7 @@
 #include "base/number_format.h"
 #include "data/www_helper.h"
 #include "songs/midi_helper.h"
+#include "songs/song_file_names.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ Task MidiHelper::DoLoadMidiOffline(NotesCallback actionOnLoad, std::string path,
 
 Task MidiHelper::GetNoteDatas(TrackPtr track, std::function<void(const Notes&)> notes) {
     const NotesCallback passOn = [notes = std::move(notes)](FileStatus, const Notes& loaded) { Call(notes, loaded); };
-    const std::string fileName = track->id + ".mid";
+    const std::string fileName = CachedNotesName(track->id);
     if (track->urlMidi.empty()) return DoLoadMidiResource(passOn, fileName, track->midiType);
     if (WWWHelper::IsDownloadAddress(track->urlMidi)) {
         return DoLoadMidiOnline(passOn, track->urlMidi, fileName, track->midiType);

@@ -92,8 +92,9 @@ TEST(NoteGeneration, DamagedFilesFailCleanlyOrGiveRealTimes) {
     int refused = 0;
     ForEachDamagedCopy(midi, 5000, [&](const Bytes& damaged) {
         try {
-            for (const NoteData& note : Generate(damaged, Difficulty::Easy))
+            for (const NoteData& note : Generate(damaged, Difficulty::Easy)) {
                 EXPECT_TRUE(std::isfinite(note.timeAppear));
+            }
         } catch (const std::runtime_error&) {
             ++refused;
         }

@@ -28,8 +28,9 @@ TEST_F(NotificationsTest, SchedulesEachTemplateForItsNextTimeButNothingBeforeIni
     NotifiManager::CreateAll();
     NotifiManager::CreateNoti("Late", "", DateTime::Now().AddDays(-2), "");
     std::vector<std::string> times;
-    for (const LocalNotification& notification : scheduled)
+    for (const LocalNotification& notification : scheduled) {
         times.push_back(notification.fireTime.ToString("dd HH:mm:ss"));
+    }
     ASSERT_THAT(times, testing::ElementsAre("15 20:00:00", "15 08:00:00", "14 09:02:30", "13 09:00:00"));
     EXPECT_THAT(scheduled[0].title, AnyOf("One", "Two"));
     EXPECT_EQ(scheduled[0].data, "payload");

@@ -34,8 +34,9 @@ void AppendDelta(Bytes& bytes, int ticks) {
 
 double Pluck(double age, double hertz) {
     double level = 0;
-    for (const int overtone : {1, 2, 3, 5, 8})
+    for (const int overtone : {1, 2, 3, 5, 8}) {
         level += std::sin(2 * std::numbers::pi * hertz * overtone * age) / overtone;
+    }
     return 0.3 * level * std::exp(-age * 30);
 }
 

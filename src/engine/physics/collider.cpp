@@ -66,8 +66,9 @@ Collider* Physics::OverlapPoint(Vec2 point, std::string_view layer) {
     };
     Collider* best = nullptr;
     for (Collider* collider : Shared<EnabledSet<Collider>>().Items()) {
-        if (collider->layer == layer && collider->Contains(point) && (!best || rank(*collider) < rank(*best)))
+        if (collider->layer == layer && collider->Contains(point) && (!best || rank(*collider) < rank(*best))) {
             best = collider;
+        }
     }
     return best;
 }

@@ -29,8 +29,9 @@ void Canvas::ListAll(std::vector<Canvas*>& list) {
 bool Canvas::Covers(const SceneObject& object) {
     const auto& canvases = Shared<Canvases>().created;
     for (const SceneObject* above = &object; above; above = above->Parent()) {
-        if (std::ranges::any_of(canvases, [&](const Canvas* canvas) { return &canvas->Object() == above; }))
+        if (std::ranges::any_of(canvases, [&](const Canvas* canvas) { return &canvas->Object() == above; })) {
             return true;
+        }
     }
     return false;
 }

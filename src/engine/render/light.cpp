@@ -69,15 +69,17 @@ void Light2D::Draw(DrawContext& context) {
 
 void Light2D::GatherCasters(Vec2 position) {
     const auto& enabled = Shared<EnabledSet<ShadowCaster>>();
-    if (gatheredAt && gatheredVersion == enabled.Version() && glm::distance(*gatheredAt, position) < gatherMargin)
+    if (gatheredAt && gatheredVersion == enabled.Version() && glm::distance(*gatheredAt, position) < gatherMargin) {
         return;
+    }
     gatheredAt = position;
     gatheredVersion = enabled.Version();
 
     casters.clear();
     for (const ShadowCaster* caster : enabled.Items()) {
-        if (glm::distance(Vec2(caster->Object().Position()), position) < reach + gatherMargin)
+        if (glm::distance(Vec2(caster->Object().Position()), position) < reach + gatherMargin) {
             casters.push_back(caster);
+        }
     }
 }
 

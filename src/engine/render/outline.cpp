@@ -25,8 +25,9 @@ Vec2 Outline::Mitre(Vec2 incoming, Vec2 outgoing) {
 
 float Outline::SignedArea(std::span<const Vec2> corners) {
     float twice = 0;
-    for (std::size_t i = 1; i + 1 < corners.size(); ++i)
+    for (std::size_t i = 1; i + 1 < corners.size(); ++i) {
         twice += Cross(corners[i] - corners[0], corners[i + 1] - corners[0]);
+    }
     return twice / 2;
 }
 

@@ -146,8 +146,9 @@ void ParticleSystem::DrawParticle(const DrawContext& context, const Particle& pa
     const Color color = particle.color * colorOverLife.At(age);
     const DrawContext placed = context.Placed(particle.position, particle.rotation, Vec2(width));
 
-    if (sprite)
+    if (sprite) {
         return sprite.Draw(placed, Rect::Around({0, 0}, sprite.Size() / sprite.Size().x), color, {.borderScale = 0});
+    }
     switch (look) {
         case Look::Disc: return Shared<RoundLooks>().disc.Draw(placed, unitSquare, color);
         case Look::Glow: return Shared<RoundLooks>().glow.Draw(placed, unitSquare, color);

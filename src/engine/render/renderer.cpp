@@ -119,8 +119,9 @@ Picture Renderer::Capture() {
 Picture Renderer::ReadPicture() const {
     Picture picture(viewport.width, viewport.height);
     const SDL_Rect area{viewport.x, viewport.y, viewport.width, viewport.height};
-    if (SDL_RenderReadPixels(target, &area, SDL_PIXELFORMAT_RGBA32, picture.Data(), picture.BytesPerRow()) != 0)
+    if (SDL_RenderReadPixels(target, &area, SDL_PIXELFORMAT_RGBA32, picture.Data(), picture.BytesPerRow()) != 0) {
         return {};
+    }
     for (Pixel& pixel : std::span(picture.Data(), static_cast<std::size_t>(area.w) * area.h)) pixel.a = 255;
     return picture;
 }

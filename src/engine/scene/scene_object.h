@@ -68,8 +68,9 @@ public:
     template <class T>
     T* GetInChildren() const {
         T* match = Get<T>();
-        for (auto child = children.begin(); !match && child != children.end(); ++child)
+        for (auto child = children.begin(); !match && child != children.end(); ++child) {
             match = child->GetInChildren<T>();
+        }
         return match;
     }
 

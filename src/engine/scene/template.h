@@ -16,7 +16,7 @@ public:
     Template(std::string name, Builder build);
 
     explicit operator bool() const { return definition != nullptr; }
-    auto operator<=>(const Template&) const = default;
+    auto operator<=>(const Template&) const = default;  // NOLINT(modernize-use-nullptr)
 
     // Empty for an absent template.
     const std::string& Name() const;

@@ -7,6 +7,7 @@
 #include "data/www_helper.h"
 #include "flow/game_ui_manager.h"
 #include "songs/midi_helper.h"
+#include "songs/song_file_names.h"
 #include "ui/messages/ui_toast.h"
 
 namespace {
@@ -26,9 +27,9 @@ Task DownloadIfMissing(std::string url, std::string fileName, Source source) {
 }
 
 Task DownloadSong(std::string id, TrackData addresses, Source source) {
-    auto audio = DownloadIfMissing(addresses.urlAudio, id + ".mp3", source);
+    auto audio = DownloadIfMissing(addresses.urlAudio, CachedAudioName(id), source);
     co_await audio;
-    auto notes = DownloadIfMissing(addresses.urlMidi, id + ".mid", source);
+    auto notes = DownloadIfMissing(addresses.urlMidi, CachedNotesName(id), source);
     co_await notes;
 }
 

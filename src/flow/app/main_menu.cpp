@@ -13,6 +13,7 @@
 #include "flow/selection/character_list_view.h"
 #include "flow/selection/map_list_view.h"
 #include "flow/song_list/stage_list_view.h"
+#include "flow/texts.h"
 #include "gameplay/feedback/bg_color_helper.h"
 #include "ui/localization/localization_helper.h"
 #include "ui/root/ui_manager.h"
@@ -41,8 +42,8 @@ void GameUIManager::ShowMain(bool show) {
 }
 
 void GameUIManager::ApplicationQuitShow() {
-    popupMesBox->Show(LocalizationHelper::Key("ExitGame"), LocalizationHelper::Key("ThankYouForPlayingOurGame"), "",
-                      false, UIManager::ApplicationQuit, {});
+    popupMesBox->Show(Localized("ExitGame"), Localized("ThankYouForPlayingOurGame"), "", false,
+                      UIManager::ApplicationQuit, {});
 }
 
 void GameUIManager::RateMe(int count) {

@@ -6,6 +6,7 @@
 #include "data/time_utils.h"
 #include "flow/game_ui_manager.h"
 #include "flow/notices.h"
+#include "flow/texts.h"
 #include "services/analytics/analytics_helper.h"
 #include "services/analytics/firebase_helper.h"
 #include "services/device/connection_helper.h"
@@ -92,8 +93,7 @@ void ApplyRemoteValues(Fetch& fetch) {
     ForEachTuningKey(config, ReadRemote());
     if (fetch.heldContentTime < ContentTime(config)) fetch.needsContentCheck = true;
     config.lastCheck = DateTime::Now().ToString();
-    Console::Log("GetRemoteConfig " + FormatNumber(TimeUtils::TimeSpan().TotalSeconds(), "0.00") + "s\n" +
-                 GameUIManager::Current().logMes);
+    Console::Log("GetRemoteConfig " + SecondsSinceLaunch() + "\n" + GameUIManager::Current().logMes);
 }
 
 void OnFetchResult(Fetch& fetch, FirebaseStatus status) {

@@ -1,5 +1,4 @@
 // From the splash panel to the first screen, and the reset that goes back there.
-#include "base/number_format.h"
 #include "data/debug_mode.h"
 #include "data/time_utils.h"
 #include "engine/controls/button.h"
@@ -16,6 +15,7 @@
 #include "flow/selection/character_list_view.h"
 #include "flow/selection/map_list_view.h"
 #include "flow/song_list/stage_list_view.h"
+#include "flow/texts.h"
 #include "services/ads/ads_manager.h"
 #include "services/analytics/analytics_helper.h"
 #include "services/analytics/firebase_helper.h"
@@ -34,10 +34,6 @@ using State = UIAnimation::State;
 constexpr float breath = 0.25f;
 // A saved catalogue with fewer entries than this is filled from the packaged one.
 constexpr std::size_t smallestCatalogue = 10;
-
-std::string SecondsSinceLaunch() {
-    return FormatNumber(TimeUtils::TimeSpan().TotalSeconds(), "0.00") + "s";
-}
 
 // True after an update of the app.
 bool DetectFirstOpenOrUpdate() {
@@ -77,7 +73,7 @@ void StartServices() {
 void Greet() {
     const bool isFirstOpen = GameState::Get().isFirstOpen;
     if (isFirstOpen) GameState::Player().currentLife = GameState::Config().lifeMax;
-    UIToast::ShowNotice(LocalizationHelper::Key(isFirstOpen ? "HaveAGoodDay" : "WelcomeBack"), 3);
+    UIToast::ShowNotice(Localized(isFirstOpen ? "HaveAGoodDay" : "WelcomeBack"), 3);
     AnalyticsHelper::LogUser(isFirstOpen ? "FirstOpen" : "Comeback");
 }
 
@@ -97,8 +93,8 @@ Task GameUIManager::DoLoadGameData() {
     co_await Seconds(breath);
     ShowLoadingNotice();
     logMes.clear();
-    splashCanvas->Show();
-    while (splashCanvas->state != State::IsShow) co_await NextFrame;
+    auto splash = ShowSplash();
+    co_await splash;
     while (!LocalizationHelper::instance() || !LocalizationHelper::isLoaded()) co_await NextFrame;
     while (!UIManager::instance()) co_await NextFrame;
     UIManager::LoadAllSounds("Sounds");
@@ -134,6 +130,11 @@ Task GameUIManager::DoLoadGameData() {
     popupMap->FillData();
     ReloadStageListView();
     OpenFirstScreen();
+}
+
+Task GameUIManager::ShowSplash() {
+    splashCanvas->Show();
+    while (splashCanvas->state != State::IsShow) co_await NextFrame;
 }
 
 void GameUIManager::LoadRecord() {
@@ -207,8 +208,8 @@ Task GameUIManager::DoResetPlayerData(bool resetPlayerData) {
     auto hidePanels = UIManager::DoResetAllUIAnimation();
     co_await hidePanels;
 
-    splashCanvas->Show();
-    while (splashCanvas->state != State::IsShow) co_await NextFrame;
+    auto splash = ShowSplash();
+    co_await splash;
     co_await Seconds(splashSeconds);
     SaveUserData(resetPlayerData);
     if (resetPlayerData) GiftHelper::ResetGiftData(false);

@@ -5,6 +5,7 @@
 #include "flow/editor/song_files.h"
 #include "flow/editor/ui_stage_edit.h"
 #include "songs/midi_creator.h"
+#include "songs/song_file_names.h"
 #include "ui/messages/ui_toast.h"
 
 namespace {
@@ -22,8 +23,9 @@ struct Outcome {
 Task LoadAudio(const FileUtils::SongData& song, const std::string& cacheName, AudioClipPtr* clip) {
     const auto keep = [clip](FileStatus, AudioClipPtr loaded, const auto&...) { *clip = std::move(loaded); };
     if (song.filePath.empty()) return WWWHelper::DoLoadResourceAsync<AudioClipPtr>(song.id, keep);
-    if (!WWWHelper::IsDownloadAddress(song.filePath))
+    if (!WWWHelper::IsDownloadAddress(song.filePath)) {
         return WWWHelper::DoLoadFileWWW<AudioClipPtr>(song.filePath, keep);
+    }
     return WWWHelper::DoGetFile<AudioClipPtr>(song.filePath, cacheName, keep);
 }
 
@@ -51,7 +53,7 @@ void UIStageEdit::CreatMidi(PathAnswer onDone, const std::string& fileName) {
 
 Task UIStageEdit::DoCreatMidi(PathAnswer onDone, std::string fileName) {
     const std::string stem = std::filesystem::path(fileName).stem();
-    const std::string cacheName = stem + ".mp3";
+    const std::string cacheName = CachedAudioName(stem);
     BeginWork("Creating...");
     const bool needsDownload = WWWHelper::IsDownloadAddress(audioFile->filePath) && !WWWHelper::IsExit(cacheName);
     if (needsDownload) newFiles.push_back(WWWHelper::FileNameToPath(cacheName));

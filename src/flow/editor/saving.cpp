@@ -10,6 +10,7 @@
 #include "flow/progress/unlock_rules.h"
 #include "flow/song_list/stage_list_view.h"
 #include "songs/midi_helper.h"
+#include "songs/song_file_names.h"
 #include "ui/messages/ui_toast.h"
 
 namespace {
@@ -27,7 +28,7 @@ Task CheckNotes(std::string address, bool* isGood) {
     *isGood = true;
     if (WWWHelper::IsDownloadAddress(address)) co_return;
     const auto judge = [isGood](FileStatus, const std::vector<NoteData>& notes) { *isGood = !notes.empty(); };
-    const int type = Contains(address, ".bin") ? MidiHelper::MidiType::Easy : MidiHelper::MidiType::Default;
+    const int type = IsContentFilePath(address) ? MidiHelper::MidiType::Easy : MidiHelper::MidiType::Default;
     auto load = MidiHelper::DoLoadMidiOffline(judge, address, type);
     co_await load;
 }
@@ -72,8 +73,8 @@ void UIStageEdit::Save() {
 void UIStageEdit::UpdateSong(const TrackPtr& song) {
     const auto formerFiles = FilesOf(*song);
     if (song->urlAudio != track->urlAudio) GameUIManager::Current().ForgetAudioOf(song->id);
-    DropCachedCopy(song->urlAudio, track->urlAudio, song->id + ".mp3");
-    DropCachedCopy(song->urlMidi, track->urlMidi, song->id + ".mid");
+    DropCachedCopy(song->urlAudio, track->urlAudio, CachedAudioName(song->id));
+    DropCachedCopy(song->urlMidi, track->urlMidi, CachedNotesName(song->id));
 
     song->name = track->name;
     song->artist = track->artist;

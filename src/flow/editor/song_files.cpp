@@ -6,6 +6,7 @@
 #include "data/debug_mode.h"
 #include "data/www_helper.h"
 #include "engine/app.h"
+#include "songs/song_file_names.h"
 
 namespace {
 
@@ -32,13 +33,13 @@ bool IsUsed(const UserData& player, const Path& realPath) {
 
 std::vector<Path> FilesOf(const Track& track) {
     std::vector<Path> files;
-    const auto add = [&](const std::string& address, const char* extension) {
+    const auto add = [&](const std::string& address, const std::string& cacheName) {
         if (address.empty()) return;
         const bool isDownload = WWWHelper::IsDownloadAddress(address);
-        files.push_back(isDownload ? WWWHelper::FileNameToPath(track.id + extension) : Path(address));
+        files.push_back(isDownload ? WWWHelper::FileNameToPath(cacheName) : Path(address));
     };
-    add(track.urlAudio, ".mp3");
-    add(track.urlMidi, ".mid");
+    add(track.urlAudio, CachedAudioName(track.id));
+    add(track.urlMidi, CachedNotesName(track.id));
     return files;
 }
 

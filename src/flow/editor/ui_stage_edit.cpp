@@ -153,8 +153,9 @@ bool UIStageEdit::TakeId() {
     const std::string wanted = Trim(id->Value());
     if (wanted.empty()) return Refuse("Please fill id...", id);
     if (!IsUsableId(wanted)) return Refuse("The id must be a plain file name, without / \\ or |...", id);
-    if (wanted != editedId && IsIdTaken(GameState::Player(), wanted))
+    if (wanted != editedId && IsIdTaken(GameState::Player(), wanted)) {
         return Refuse(wanted + " track id is exit...!", id);
+    }
     track->id = stage->id = wanted;
     return true;
 }

@@ -9,9 +9,9 @@
 #include "flow/gift/particle_lock_at.h"
 #include "flow/progress/life_countdown_helper.h"
 #include "flow/pulse.h"
+#include "flow/texts.h"
 #include "gameplay/player/player_controller.h"
 #include "services/analytics/analytics_helper.h"
-#include "ui/localization/localization_helper.h"
 #include "ui/root/ui_manager.h"
 
 namespace {
@@ -151,14 +151,14 @@ Task GiftHelper::KeepTextFresh() {
 void GiftHelper::UpdateText() {
     ::GiftData& gift = GiftData();
     if (gift.timeClamp <= 0) return ResetGiftData(false);
-    if (gift.id == ::GiftData::dailyId) gift.title = LocalizationHelper::Key("base_HappyTime");
-    if (gift.id == "InfinityLive") gift.title = LocalizationHelper::Key("base_InfinityLive");
+    if (gift.id == ::GiftData::dailyId) gift.title = Localized("base_HappyTime");
+    if (gift.id == "InfinityLive") gift.title = Localized("base_InfinityLive");
 
     const TimeSpan left = DateTime(gift.timeClamp) - DateTime::Now();
     gift.canCamp = left <= TimeSpan();
     const auto caption = [&](int titleSize, bool withHours) {
-        return "<size=" + ToText(titleSize) + ">" + ToUpper(gift.title) + "</size>\n" +
-               (gift.canCamp ? LocalizationHelper::Key("GetFreeLives") : Countdown(left, withHours));
+        return InSize(titleSize, ToUpper(gift.title)) + "\n" +
+               (gift.canCamp ? Localized("GetFreeLives") : Countdown(left, withHours));
     };
     status = caption(16, left.Hours() > 0);
     showButtonStatus->text = status;

@@ -7,9 +7,10 @@
 #include "flow/notices.h"
 #include "flow/play/ui_load_game.h"
 #include "flow/popups/popup_mes_box.h"
+#include "flow/texts.h"
 #include "music/music_manager.h"
 #include "songs/midi_helper.h"
-#include "ui/localization/localization_helper.h"
+#include "songs/song_file_names.h"
 #include "ui/messages/ui_toast.h"
 
 namespace {
@@ -35,8 +36,8 @@ std::string SomethingWrong(const std::string& code) {
 }
 
 void ShowLoadFailure(FileStatus status) {
-    if (status == FileStatus::NoInternet) return UIToast::ShowError(LocalizationHelper::Key("base_NoInternetNotice"));
-    if (status == FileStatus::TimeOut) return UIToast::ShowError(LocalizationHelper::Key("ConnetionWasLost"));
+    if (status == FileStatus::NoInternet) return UIToast::ShowError(Localized("base_NoInternetNotice"));
+    if (status == FileStatus::TimeOut) return UIToast::ShowError(Localized("ConnetionWasLost"));
     UIToast::ShowError(SomethingWrong(ToText(static_cast<int>(status))));
 }
 
@@ -70,11 +71,11 @@ Task GetFromAnyAddress(Loaded<T>* result, TrackPtr track, std::string TrackData:
 }
 
 Task DownloadAudio(Loaded<AudioClipPtr>* result, TrackPtr track) {
-    const std::string fileName = track->id + ".mp3";
+    const std::string fileName = CachedAudioName(track->id);
     const Tracked& listener = GameUIManager::Current();
     if (!WWWHelper::IsExit(fileName)) {
         ShowLoadingNotice("DownloadFisrtTime");
-        UILoadGame::Process(UILoadGame::creep, downloadShare, LocalizationHelper::Key("DownloadFisrtTime"));
+        UILoadGame::Process(UILoadGame::creep, downloadShare, Localized("DownloadFisrtTime"));
         WWWHelper::OnProcessChanged().Subscribe(listener, GameUIManager::WWWHelper_OnProgressStatus);
     }
     auto get = GetFromAnyAddress(result, track, &TrackData::urlAudio, fileName);
@@ -83,16 +84,18 @@ Task DownloadAudio(Loaded<AudioClipPtr>* result, TrackPtr track) {
 }
 
 Task FetchAudio(Loaded<AudioClipPtr>* result, TrackPtr track) {
-    if (track->urlAudio.empty()) return WWWHelper::DoLoadResourceAsync("tracks/" + track->id, result->Receiver());
+    if (track->urlAudio.empty()) {
+        return WWWHelper::DoLoadResourceAsync(PackagedAudioName(track->id), result->Receiver());
+    }
     if (WWWHelper::IsDownloadAddress(track->urlAudio)) return DownloadAudio(result, track);
     return WWWHelper::DoLoadFileWWW(track->urlAudio, result->Receiver());
 }
 
 Task FetchNoteFile(Loaded<Bytes>* result, TrackPtr track) {
     if (WWWHelper::IsDownloadAddress(track->urlMidi)) {
-        return GetFromAnyAddress(result, track, &TrackData::urlMidi, track->id + ".mid");
+        return GetFromAnyAddress(result, track, &TrackData::urlMidi, CachedNotesName(track->id));
     }
-    if (Contains(track->urlMidi, ".bin")) track->midiType = MidiHelper::MidiType::Easy;
+    if (IsContentFilePath(track->urlMidi)) track->midiType = MidiHelper::MidiType::Easy;
     return WWWHelper::DoLoadFileWWW(track->urlMidi, result->Receiver());
 }
 
@@ -122,7 +125,8 @@ Task GameUIManager::DoLoadAudioClip(StatusAnswer status, bool autoPlay, bool dow
         co_return;
     }
 
-    const bool needsDownload = WWWHelper::IsDownloadAddress(track->urlAudio) && !WWWHelper::IsExit(track->id + ".mp3");
+    const bool needsDownload =
+        WWWHelper::IsDownloadAddress(track->urlAudio) && !WWWHelper::IsExit(CachedAudioName(track->id));
     if (needsDownload && !downloadToPlay) {
         PlayDefaultClip(autoPlay);
         Call(status, FileStatus::Fail);
@@ -130,8 +134,7 @@ Task GameUIManager::DoLoadAudioClip(StatusAnswer status, bool autoPlay, bool dow
     }
     if (needsDownload && !WWWHelper::IsConnected()) {
         Call(status, FileStatus::NoInternet);
-        UIToast::ShowError(LocalizationHelper::Key("PleaseConnectToTheInternet") + "\n..." +
-                           LocalizationHelper::Key("ToDownloadNecessaryFiles"));
+        UIToast::ShowError(Localized("PleaseConnectToTheInternet") + "\n..." + Localized("ToDownloadNecessaryFiles"));
         co_return;
     }
 
@@ -173,7 +176,7 @@ Task GameUIManager::DoLoadMidi(StatusAnswer status) {
     const auto keep = [this](FileStatus, const std::vector<NoteData>& loaded) { notes = loaded; };
 
     if (track->urlMidi.empty()) {
-        auto load = MidiHelper::DoLoadMidi(keep, "tracks/" + track->id + ".mid", track->midiType);
+        auto load = MidiHelper::DoLoadMidi(keep, PackagedNotesName(track->id), track->midiType);
         co_await load;
     } else {
         const bool isDownload = WWWHelper::IsDownloadAddress(track->urlMidi);
@@ -196,7 +199,7 @@ void GameUIManager::WWWHelper_OnProgressStatus(FileStatus status, float percent)
     constexpr int firstHttpError = 400;
     const int code = static_cast<int>(status);
     if (status == FileStatus::Download && percent < 1) {
-        UILoadGame::Process(percent, downloadShare, LocalizationHelper::Key("DownloadFisrtTime"));
+        UILoadGame::Process(percent, downloadShare, Localized("DownloadFisrtTime"));
         ShowLoadingNotice("DownloadFisrtTime");
     } else if (code < 0 || code >= firstHttpError) {
         Console::Error(SomethingWrong(NameOf(status)));
@@ -206,7 +209,7 @@ void GameUIManager::WWWHelper_OnProgressStatus(FileStatus status, float percent)
 
 void GameUIManager::ShowError(FileStatus status) {
     const auto twoLines = [](const char* title, const char* message) {
-        return LocalizationHelper::Key(title) + "\n" + LocalizationHelper::Key(message);
+        return Localized(title) + "\n" + Localized(message);
     };
     switch (status) {
         case FileStatus::TimeOut: return UIToast::ShowError(twoLines("ConnetionWasLost", "NoInternetNotice"));

@@ -8,7 +8,7 @@
 #include "engine/controls/slider.h"
 #include "engine/controls/text.h"
 #include "engine/tween/tween.h"
-#include "flow/notices.h"
+#include "flow/texts.h"
 #include "ui/panels/ui_animation.h"
 
 void UILoadGame::Process(float process, float maxProcess, const std::string& status) {

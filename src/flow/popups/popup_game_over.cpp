@@ -15,16 +15,16 @@
 #include "flow/progress/life_countdown_helper.h"
 #include "flow/progress/unlock_rules.h"
 #include "flow/song_list/stage_view_snap.h"
+#include "flow/texts.h"
+#include "gameplay/level/stars.h"
 #include "gameplay/player/player_controller.h"
 #include "services/analytics/analytics_helper.h"
-#include "ui/localization/localization_helper.h"
 #include "ui/messages/item_unlocked_helper.h"
 #include "ui/messages/ui_toast.h"
 #include "ui/root/ui_manager.h"
 
 namespace {
 
-constexpr int allStars = 3;
 constexpr float longestCountdown = 3600;
 
 void SetVisible(const Ref<Button>& button, bool isVisible) {
@@ -32,7 +32,7 @@ void SetVisible(const Ref<Button>& button, bool isVisible) {
 }
 
 std::string Heading(const std::string& text, const std::string& below) {
-    return "<size=48>" + ToUpper(text) + "</size>\n" + below;
+    return InSize(48, ToUpper(text)) + "\n" + below;
 }
 
 void GrantLifeIfNone() {
@@ -86,8 +86,9 @@ void PopupGameOver::StoreResult() {
 void PopupGameOver::PrepareViews() {
     resultGroup->SetActive(false);
     continueGroup->SetActive(false);
-    for (const auto& button : {buttonBack, buttonRestart, buttonShare, buttonNext, buttonRebornByNone})
+    for (const auto& button : {buttonBack, buttonRestart, buttonShare, buttonNext, buttonRebornByNone}) {
         SetVisible(button, false);
+    }
 
     Tweens::Kill(*timerReborn);
     timerReborn->fillAmount = 1;
@@ -100,8 +101,7 @@ void PopupGameOver::PrepareViews() {
         if (track->artist.empty()) track->artist = "   ";
         titleResult->text = Heading(Trim(track->name), track->artist);
     }
-    titleContinue->text =
-        Heading(LocalizationHelper::Key("Continue"), LocalizationHelper::Key("ContinueFromLastCheckpoint"));
+    titleContinue->text = Heading(Localized("Continue"), Localized("ContinueFromLastCheckpoint"));
 }
 
 Task PopupGameOver::DoCheckReborn() {

@@ -8,16 +8,10 @@
 #include "flow/notices.h"
 #include "flow/progress/unlock_rules.h"
 #include "flow/song_list/stage_view_snap.h"
+#include "flow/texts.h"
 #include "services/analytics/analytics_helper.h"
 #include "ui/accent/color_helper.h"
-#include "ui/localization/localization_helper.h"
 #include "ui/messages/ui_toast.h"
-
-namespace {
-
-constexpr auto& Localized = LocalizationHelper::Key;
-
-}  // namespace
 
 void PopupMesBox::Show(const std::string& heading, const std::string& mes, const std::string& noteText, bool onlyShowOk,
                        Action buttonOKAction, Action buttonCancelAction) {
@@ -69,17 +63,17 @@ void PopupMesBox::Unlock(const StagePtr& stage) {
 }
 
 std::string PopupMesBox::StarsRequired(const Stage& blocking) const {
-    return "<size=60>" + ToUpper(Localized("Oops")) + "</size>\n\n" + Localized("YouMustGet") + " " +
+    return InSize(60, ToUpper(Localized("Oops"))) + "\n\n" + Localized("YouMustGet") + " " +
            ToText(GameState::Config().starToUnlockNewStage) + " " + Localized("starsOf") + "\n" +
-           Sized("“" + ToUpper(Trim(blocking.name)) + "”") + "\n" + Localized("toUnlockIt") + "!\n";
+           InSize(titleSize, Quoted(ToUpper(blocking.name))) + "\n" + Localized("toUnlockIt") + "!\n";
 }
 
 bool PopupMesBox::VaildateVideoToUnlock(const StagePtr& stage) {
     const auto needed = VideosStillNeeded(GameState::Player(), *stage);
     if (!needed) return false;
     if (*needed > 0) {
-        watchAdsToUnlockInfo->text = ColorHelper::AccentToString(ToText(*needed)) + " " + ToLower(Localized("left")) +
-                                     "\n<size=18>" + ToLower(Localized("WatchVideo")) + "</size>";
+        watchAdsToUnlockInfo->text = ColorHelper::AccentToString(ToText(*needed)) + " " + LowerCaseText("left") + "\n" +
+                                     InSize(18, LowerCaseText("WatchVideo"));
         return false;
     }
     stage->unlock = 1;
@@ -110,16 +104,12 @@ void PopupMesBox::WatchToBorrow() {
 void PopupMesBox::AnnounceAndPlay(const Stage& stage) {
     anim->Hide();
     GameUIManager::LoadStage({}, {}, nullptr);
-    UIToast::ShowUnlock(Localized("ShowVideoAdComplete") + "\n" + Localized("Unlocked") + " “" + Trim(stage.name) +
-                        "”...");
-}
-
-std::string PopupMesBox::Sized(const std::string& text) const {
-    return "<size=" + ToText(titleSize) + ">" + text + "</size>";
+    UIToast::ShowUnlock(Localized("ShowVideoAdComplete") + "\n" + Localized("Unlocked") + " " + Quoted(stage.name) +
+                        "...");
 }
 
 void PopupMesBox::Reset(const std::string& heading, const std::string& mes, const std::string& noteText) {
-    title->text = Sized(ToUpper(heading)) + "\n\n" + mes;
+    title->text = InSize(titleSize, ToUpper(heading)) + "\n\n" + mes;
     note->text = noteText;
     HideButtons();
 }

@@ -46,7 +46,6 @@ public:
 private:
     void OnCreate() override { BecomeInstance(); }
 
-    std::string Sized(const std::string& text) const;
     void Reset(const std::string& heading, const std::string& mes, const std::string& noteText);
     void HideButtons();
     void Offer(const Ref<Button>& button, Action onClick);

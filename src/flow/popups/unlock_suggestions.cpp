@@ -10,18 +10,13 @@
 #include "flow/progress/unlock_rules.h"
 #include "flow/selection/character_list_view.h"
 #include "flow/song_list/stage_list_view.h"
+#include "flow/texts.h"
 #include "services/analytics/analytics_helper.h"
-#include "ui/localization/localization_helper.h"
 #include "ui/messages/item_unlocked_helper.h"
 
 namespace {
 
-constexpr auto& Localized = LocalizationHelper::Key;
 constexpr auto& Report = AnalyticsHelper::SuggestUnlock;
-
-std::string Quoted(const std::string& name) {
-    return "“" + Trim(name) + "”";
-}
 
 // Later songs are allowed more tries.
 bool IsStuckOn(const Stage& stage) {
@@ -58,11 +53,10 @@ bool PopupGameOver::SuggestNextSong() {
     nextStageView = StageListView::GetStageView(*track);
     GameState::Get().newTrackUnlock = track->index;
     Report("stage_show");
-    unlocker->Show(Quoted(track->name) + " " + ToLower(Localized("Unlocked")), " " + Localized("LetsMusic"), {},
-                   [this] {
-                       Report("stage_click");
-                       NextToPlay();
-                   });
+    unlocker->Show(Quoted(track->name) + " " + LowerCaseText("Unlocked"), " " + Localized("LetsMusic"), {}, [this] {
+        Report("stage_click");
+        NextToPlay();
+    });
     return true;
 }
 
@@ -86,7 +80,7 @@ bool PopupGameOver::SuggestSongForVideo() {
     if (!card) return true;
 
     Report("stage_by_ads_show");
-    unlocker->Show(Quoted(card->track->name), " " + Localized("WatchAVideo") + " " + ToLower(Localized("Unlocked")), {},
+    unlocker->Show(Quoted(card->track->name), " " + Localized("WatchAVideo") + " " + LowerCaseText("Unlocked"), {},
                    [this, card] { WatchForSong(card); });
     return true;
 }

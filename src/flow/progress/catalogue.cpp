@@ -6,6 +6,7 @@
 #include "data/debug_mode.h"
 #include "engine/io/resources.h"
 #include "flow/progress/unlock_rules.h"
+#include "songs/song_file_names.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ std::vector<TrackPtr> SortedByIndex(const std::vector<TrackPtr>& tracks, Ties ti
 
 bool LacksItsFiles(const TrackPtr& track) {
     if (track->id.empty() || (!track->urlAudio.empty() && !track->urlMidi.empty())) return false;
-    const auto notes = Resources::LoadBytes("tracks/" + track->id + ".mid");
+    const auto notes = Resources::LoadBytes(PackagedNotesName(track->id));
     if (notes && !notes->empty()) return false;
     Console::Error(track->id + " REMOVED");
     return true;

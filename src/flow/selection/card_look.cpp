@@ -1,12 +1,10 @@
 #include "flow/selection/card_look.h"
 
 #include "base/number_format.h"
-#include "base/text.h"
 #include "data/game_state.h"
 #include "engine/controls/image.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tween.h"
-#include "ui/localization/localization_helper.h"
 
 void TintCardPicture(Image& picture, bool isUnlocked) {
     constexpr float lockedGrey = 75 / 255.f;
@@ -21,8 +19,4 @@ void ScaleCardPicture(Image& picture, bool isSelected, float selectedScale) {
 
 std::string StarProgress(int price) {
     return ToText(GameState::TotalStars()) + "/" + ToText(price) + "*";
-}
-
-std::string LowerCaseText(const std::string& key) {
-    return ToLower(LocalizationHelper::Key(key));
 }

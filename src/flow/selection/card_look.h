@@ -11,4 +11,3 @@ void ScaleCardPicture(Image& picture, bool isSelected, float selectedScale);
 
 // The player's stars against the price: "4/9*".
 std::string StarProgress(int price);
-std::string LowerCaseText(const std::string& key);

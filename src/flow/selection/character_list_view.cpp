@@ -9,7 +9,7 @@
 #include "flow/game_ui_manager.h"
 #include "flow/notices.h"
 #include "flow/selection/card_look.h"
-#include "ui/localization/localization_helper.h"
+#include "flow/texts.h"
 
 namespace {
 
@@ -107,8 +107,8 @@ void CharacterListView::UpdateInfo() {
     infoGroup->SetActive(IsForSale(*card));
     playGroup->SetActive(!IsForSale(*card));
     if (avatar.isUnlocked) return;
-    infoVideo->text = LocalizationHelper::Key("WatchVideo") + " " + ToText(avatar.costUnlock - avatar.unlockCost) +
-                      " " + LowerCaseText("left");
+    infoVideo->text =
+        Localized("WatchVideo") + " " + ToText(avatar.costUnlock - avatar.unlockCost) + " " + LowerCaseText("left");
 }
 
 bool CharacterListView::CanSuggest() const {

@@ -9,6 +9,7 @@
 #include "flow/game_ui_manager.h"
 #include "flow/selection/card_look.h"
 #include "flow/selection/character_list_view.h"
+#include "flow/texts.h"
 #include "services/analytics/analytics_helper.h"
 #include "ui/root/ui_manager.h"
 

@@ -7,8 +7,8 @@
 #include "engine/io/preferences.h"
 #include "flow/game_ui_manager.h"
 #include "flow/selection/card_look.h"
+#include "flow/texts.h"
 #include "services/analytics/analytics_helper.h"
-#include "ui/localization/localization_helper.h"
 
 namespace {
 
@@ -16,10 +16,10 @@ constexpr const char* mapsUnlockKey = "mapsUnlock";
 constexpr float selectedScale = 1.2f;
 
 std::string PlayCaption(const MapData& theme) {
-    std::string caption = LocalizationHelper::Key("LetsPlay");
+    std::string caption = Localized("LetsPlay");
     if (theme.isUnlocked || theme.id.empty()) return caption;
-    return caption + "\n<size=14>" + LocalizationHelper::Key("Collect") + " <color=#FFCC00>" +
-           StarProgress(theme.valueToUnlock) + "</color> " + LowerCaseText("toUnlockIt") + "</size>";
+    return caption + "\n<size=14>" + Localized("Collect") + " <color=#FFCC00>" + StarProgress(theme.valueToUnlock) +
+           "</color> " + LowerCaseText("toUnlockIt") + "</size>";
 }
 
 }  // namespace

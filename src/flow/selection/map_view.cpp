@@ -5,6 +5,7 @@
 #include "engine/controls/toggle.h"
 #include "engine/render/animator.h"
 #include "flow/selection/card_look.h"
+#include "flow/texts.h"
 #include "ui/root/ui_manager.h"
 
 void MapView::OnCreate() {

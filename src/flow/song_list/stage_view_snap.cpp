@@ -12,6 +12,8 @@
 #include "flow/progress/catalogue.h"
 #include "flow/progress/unlock_rules.h"
 #include "flow/song_list/stage_list_view.h"
+#include "flow/texts.h"
+#include "gameplay/level/stars.h"
 #include "services/device/connection_helper.h"
 #include "services/sharing/game_helper.h"
 #include "ui/accent/color_helper.h"
@@ -19,8 +21,6 @@
 #include "ui/messages/ui_toast.h"
 
 namespace {
-
-constexpr auto& Localized = LocalizationHelper::Key;
 
 constexpr const char* openGlyph = "\uE1F7";
 constexpr const char* lockGlyph = "\uE1F6";
@@ -45,7 +45,7 @@ Placeholder PlaceholderKind(const Track& track, const Stage& stage) {
 std::string HowToUnlock(const Stage& stage) {
     if (stage.unlockType == UnlockType::Video) return Localized("WatchAVideo");
     if (stage.unlockType != UnlockType::TotalStar) return "";
-    return Localized("Collect") + " " + ToText(stage.unlockCost) + " * " + ToLower(Localized("toUnlockIt"));
+    return Localized("Collect") + " " + ToText(stage.unlockCost) + " * " + LowerCaseText("toUnlockIt");
 }
 
 // An invisible word keeps a short name in its place.
@@ -128,7 +128,7 @@ void StageViewSnap::ShowDisc(bool isOpen, Color color, bool isVisible) {
 }
 
 void StageViewSnap::ShowBadge(const std::string& lockGlyph, bool isOpen) {
-    imageRank->sprite = Ref(StageListView::instance())->rankStage.at(std::clamp(stage->rank, 0, 3));
+    imageRank->sprite = Ref(StageListView::instance())->rankStage.at(std::clamp(stage->rank, 0, allStars));
     imageRank->Object().SetActive(isOpen);
     numbText->Object().SetActive(isOpen);
     isLockedIcon->text = lockGlyph;
@@ -186,8 +186,9 @@ void StageViewSnap::ActAsPlaceholder() {
     constexpr int songsBeforeRating = 3;
     switch (PlaceholderKind(*track, *stage)) {
         case Placeholder::MoreSongs:
-            if (!ConnectionHelper::IsConnected())
+            if (!ConnectionHelper::IsConnected()) {
                 return UIToast::ShowError(Localized("Oops") + "\n" + Localized("NoInternetNotice"));
+            }
             ShowLoadingNotice();
             return GameUIManager::Current().ResetGameData(false);
         case Placeholder::Rate:

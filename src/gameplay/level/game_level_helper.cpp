@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/game_state.h"
+#include "gameplay/level/stars.h"
 
 namespace GameLevelHelper {
 namespace {
@@ -129,7 +130,7 @@ Times GetCameraValid(const Times& stepNotesList, int trackIndex) {
     const auto most = static_cast<float>(GameState::Config().levelCamMax);
 
     // A song that keeps beating the player holds its camera stiller.
-    const float relief = static_cast<float>(stage.totalPlay * (3 - stage.rank)) / 10;
+    const float relief = Setbacks(stage) / 10;
     const float cap = std::floor(std::max(std::min(most - relief, most), fewest));
     const Times candidates(stepNotesList.begin() + 1, stepNotesList.end());
     return Select(stepNotesList, candidates, GetMaxValueByIndex(trackIndex, fewest, cap), Boundary::Later);

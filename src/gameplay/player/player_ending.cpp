@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"
 #include "gameplay/feedback/camera_follow.h"
+#include "gameplay/level/stars.h"
 #include "gameplay/play_host.h"
 #include "gameplay/player/orv_character.h"
 #include "gameplay/player/player_controller.h"
@@ -25,7 +26,6 @@ constexpr float earliestFinishSeconds = 5;
 
 constexpr float coastSeconds = 0.05f;
 constexpr float resultDelaySeconds = 1.5f;
-constexpr int allStars = 3;
 
 }  // namespace
 

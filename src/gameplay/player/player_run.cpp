@@ -10,6 +10,7 @@
 #include "engine/render/particle_system.h"
 #include "gameplay/feedback/camera_follow.h"
 #include "gameplay/level/game_level_helper.h"
+#include "gameplay/level/stars.h"
 #include "gameplay/play_host.h"
 #include "gameplay/player/orv_character.h"
 #include "gameplay/player/player_controller.h"
@@ -30,8 +31,7 @@ float SteeringSeconds() {
     const GameState& game = GameState::Get();
     const float seconds = GameLevelHelper::GetAutoCorrect(game.curTrack->index);
     if (game.gameConfig.levelAI != 1) return seconds;
-    const int aiRank = 3 - game.curStage->rank;
-    return std::clamp(seconds - static_cast<float>(aiRank * game.curStage->totalPlay) / 1000, 1.5f, 10.0f);
+    return std::clamp(seconds - Setbacks(*game.curStage) / 1000, 1.5f, 10.0f);
 }
 
 }  // namespace

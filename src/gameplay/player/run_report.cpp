@@ -1,6 +1,7 @@
 #include "gameplay/player/run_report.h"
 
 #include "data/game_state.h"
+#include "gameplay/level/stars.h"
 #include "gameplay/play_host.h"
 #include "services/analytics/analytics_helper.h"
 
@@ -35,9 +36,9 @@ void End(const RunResult& result, float secondsPlayed) {
     UserData& player = GameState::Player();
     const bool wasUnbeaten = stage.rank <= 1;
 
-    if (result.stars >= 3) {
+    if (result.stars >= allStars) {
         ++stage.totalPlayEnd;
-        if (stage.rank == 3) AnalyticsHelper::MostPopulatedTrack();
+        if (stage.rank == allStars) AnalyticsHelper::MostPopulatedTrack();
         if (wasUnbeaten) AnalyticsHelper::FirstUnlock(3);
         ++player.totalEnd;
         Report(LevelProcess::level_end, "End", result);

@@ -16,10 +16,6 @@ constexpr float halfCornerDegrees = 22.5f;
 // A collider squashed to nothing would have no inside and no outside.
 constexpr float shortestPiece = 0.001f;
 
-SpriteRenderer& RendererOf(SceneObject& object) {
-    return *Ref(object.Get<SpriteRenderer>());
-}
-
 void SetActiveIfPresent(const Ref<SceneObject>& object, bool active) {
     if (object) object->SetActive(active);
 }

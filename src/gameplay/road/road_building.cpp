@@ -12,6 +12,7 @@
 #include "gameplay/feedback/bg_color_helper.h"
 #include "gameplay/feedback/camera_follow.h"
 #include "gameplay/level/midi_to_game.h"
+#include "gameplay/level/stars.h"
 #include "gameplay/object_pool.h"
 #include "gameplay/play_host.h"
 #include "gameplay/player/player_controller.h"
@@ -34,15 +35,14 @@ constexpr float fallbackMinSpeed = 0.1f;
 float SpeedOfThisRun() {
     constexpr float slowest = 0.085f;
     constexpr float fastest = 0.175f;
-    constexpr float failuresPerUnitOfSpeed = 5000;
+    constexpr float setbacksPerUnitOfSpeed = 5000;
 
     const Track& track = *GameState::Get().curTrack;
     if (GameState::Config().levelAI != 1) return track.speed;
     const Stage& stage = *GameState::Get().curStage;
-    const int missingStars = 3 - stage.rank;
-    const float relief = static_cast<float>(stage.totalPlay * missingStars) / failuresPerUnitOfSpeed;
+    const float relief = Setbacks(stage) / setbacksPerUnitOfSpeed;
     const float speed = std::clamp(track.speed - relief, slowest, fastest);
-    Console::Log(fmt::format("{} {} {} aiSpeed: {}/{}", GameState::Player().ABtesting, stage.totalPlay, missingStars,
+    Console::Log(fmt::format("{} {} {} aiSpeed: {}/{}", GameState::Player().ABtesting, stage.totalPlay, AiRank(stage),
                              FormatNumber(speed, "#0.000"), FormatNumber(track.speed, "#0.000")));
     return speed;
 }

@@ -6,6 +6,7 @@
 #include "data/game_state.h"
 #include "engine/controls/image.h"
 #include "gameplay/level/speed.h"
+#include "gameplay/level/stars.h"
 #include "gameplay/player/player_controller.h"
 #include "gameplay/road/map_regenaration.h"
 #include "ui/localization/localization_helper.h"
@@ -16,7 +17,6 @@ constexpr int openingTiles = 10;
 constexpr int hintedJumps = 3;
 constexpr int firstLabelledTenth = 2;
 constexpr int lastLabelledTenth = 9;
-constexpr int starCount = 3;
 // Past this share of the song beyond its place, a star takes any turn.
 constexpr float starPatience = 0.1f;
 
@@ -59,7 +59,7 @@ void MapRegenaration::Reborn(int fromIndex) {
     }
     if (fromIndex != 0) return;
     RecallFlyingObjects();
-    for (int mark = 0; mark < starCount; ++mark) ChangeColorCheckpoint(mark, true);
+    for (int mark = 0; mark < allStars; ++mark) ChangeColorCheckpoint(mark, true);
 }
 
 void MapRegenaration::WriteLabels() {
@@ -98,7 +98,7 @@ void MapRegenaration::PlaceStars() {
         checkPoints[k]->Object().SetAnchoredPosition({0, 0});
     }
 
-    if (realCheckpointProcess.size() != starCount - 1) realCheckpointProcess = {30, 60};
+    if (realCheckpointProcess.size() != allStars - 1) realCheckpointProcess = {30, 60};
     realCheckpointProcess.push_back(100);
     if (GetEnd() && GetEnd()->star) GetEnd()->star->SetActive(true);
 }

@@ -2,10 +2,6 @@
 
 namespace {
 
-Place AnchoredAt(Vec2 anchor, Vec2 position, Vec2 size, Vec2 pivot = Vec2(0.5f)) {
-    return {anchor, anchor, pivot, position, size};
-}
-
 template <class Group>
 SceneObject& Stacked(SceneObject& parent, std::string name, const Stack& stack) {
     const auto fits = [&place = stack.place](int axis) {
@@ -29,6 +25,10 @@ void Place::ApplyTo(SceneObject& object) const {
     object.SetPivot(pivot);
     object.SetAnchoredPosition(position);
     object.SetSizeDelta(sizeDelta);
+}
+
+Place AnchoredAt(Vec2 anchor, Vec2 position, Vec2 size, Vec2 pivot) {
+    return {anchor, anchor, pivot, position, size};
 }
 
 Place Sized(float width, float height) {

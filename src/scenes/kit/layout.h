@@ -16,6 +16,8 @@ struct Place {
     void ApplyTo(SceneObject& object) const;
 };
 
+// The anchor is a share of the parent's size, from its bottom left.
+Place AnchoredAt(Vec2 anchor, Vec2 position, Vec2 size, Vec2 pivot = Vec2(0.5f));
 // For a child of a row or a column, or for the parent's very centre.
 Place Sized(float width, float height);
 Place Sized(float side);

@@ -12,6 +12,7 @@
 #include "gameplay/feedback/process_slider_helper.h"
 #include "gameplay/player/player_controller.h"
 #include "gameplay/road/map_regenaration.h"
+#include "scenes/kit/layout.h"
 #include "scenes/kit/theme.h"
 #include "scenes/play/play_art.h"
 #include "ui/messages/perfect_toast.h"
@@ -31,14 +32,6 @@ constexpr float flightScale = 28;
 constexpr Vec2 flightOrigin{0, -180};
 constexpr float flightSeconds = 0.65f;
 
-SceneObject& AddAnchored(SceneObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size) {
-    SceneObject& object = parent.AddChild(std::move(name));
-    object.SetAnchors(anchor, anchor);
-    object.SetAnchoredPosition(position);
-    object.SetSize(size);
-    return object;
-}
-
 SceneObject& Pill(SceneObject& object, Color color) {
     auto& image = object.Add<Image>();
     image.cornerRadius = Image::round;
@@ -47,16 +40,16 @@ SceneObject& Pill(SceneObject& object, Color color) {
 }
 
 void BuildProgressBar(SceneObject& parent, MapRegenaration& road) {
-    SceneObject& bar = AddAnchored(parent, "Progress bar", {1, 0.5f}, {-barMargin, 0}, barSize);
+    SceneObject& bar = Box(parent, "Progress bar", AnchoredAt({1, 0.5f}, {-barMargin, 0}, barSize));
     // The dark edge keeps it in sight where the road passes beneath.
-    Pill(AddAnchored(bar, "Edge", Vec2(0.5f), {}, barSize + 4.0f), Theme::shade.WithAlpha(0.22f));
-    Pill(AddAnchored(bar, "Track", Vec2(0.5f), {}, barSize), Color::White(0.3f));
+    Pill(Box(bar, "Edge", Fill(-2)), Theme::shade.WithAlpha(0.22f));
+    Pill(Box(bar, "Track"), Color::White(0.3f));
 
     auto& slider = bar.Add<Slider>();
     slider.maxValue = 100;
     slider.direction = Slider::Direction::BottomToTop;
     slider.fill = Pill(bar.AddChild("Fill"), amber);
-    slider.handle = Pill(AddAnchored(bar, "Handle", {0.5f, 0}, {}, Vec2(12)), amber);
+    slider.handle = Pill(Box(bar, "Handle", Bottom(0, Vec2(12))), amber);
     road.checkPointSlider = bar.Add<ProcessSliderHelper>();
     road.checkPointSlider->slider = slider;
     road.checkPointSlider->sliderHandle = slider.handle;
@@ -64,7 +57,7 @@ void BuildProgressBar(SceneObject& parent, MapRegenaration& road) {
     road.defaultCheckpointColor = Color::Rgb(0xB4BDCB);
     road.doneCheckpointColor = amber;
     for (const float share : {0.3f, 0.6f, 1.0f}) {
-        auto& mark = AddAnchored(bar, "Star mark", {0.5f, share}, {}, Vec2(markSize)).Add<Image>();
+        auto& mark = Box(bar, "Star mark", AnchoredAt({0.5f, share}, {}, Vec2(markSize))).Add<Image>();
         mark.sprite = Sprite::Load("star");
         mark.color = road.defaultCheckpointColor;
         road.checkPoints.emplace_back(mark);
@@ -120,8 +113,8 @@ class PraisePlate : public Drawable {
 };
 
 void BuildPraise(SceneObject& parent) {
-    SceneObject& place = AddAnchored(parent, "Praise", {0.5f, 0}, {0, praiseHeight}, {});
-    SceneObject& object = AddAnchored(place, "Praise text", Vec2(0.5f), {}, {340, 48});
+    SceneObject& place = Box(parent, "Praise", Bottom(praiseHeight, {}));
+    SceneObject& object = Box(place, "Praise text", Sized(340, 48));
     object.Add<PraisePlate>();
     object.Add<Text>().style = {.size = 27, .weight = FontWeight::ExtraBold, .minSize = 16, .letterSpacing = 0.03f};
     auto& toast = object.Add<PerfectToast>();
@@ -134,13 +127,12 @@ void BuildPraise(SceneObject& parent) {
 }  // namespace
 
 void BuildPlayDisplays(SceneObject& playPanel, MapRegenaration& road) {
-    SceneObject& displays = playPanel.AddChild("Displays");
-    displays.SetAnchors({0, 0}, {1, 1});
+    SceneObject& displays = Box(playPanel, "Displays");
     displays.Add<CanvasGroup>().blocksPointer = false;
     BuildProgressBar(displays, road);
     BuildPraise(displays);
 
-    road.objMoveEfxRoot = AddAnchored(displays, "Flights", Vec2(0.5f), flightOrigin, {});
+    road.objMoveEfxRoot = Box(displays, "Flights", Center(flightOrigin, {}));
     road.objMoveEfxRoot->SetLocalScale(flightScale);
     road.objMoveEfxPrefab = {"Flier", BuildFlier};
 }

@@ -8,6 +8,7 @@
 #include "gameplay/player/player_controller.h"
 #include "gameplay/player/touch_panel_event_script.h"
 #include "gameplay/road/map_regenaration.h"
+#include "scenes/kit/layout.h"
 #include "scenes/play/backdrop.h"
 #include "scenes/play/layers.h"
 #include "scenes/play/play_displays.h"
@@ -78,8 +79,7 @@ PlayScene BuildPlayScene(SceneObject& playPanel) {
     BuildColorCycle(camera, backdrop, player);
     for (const ThemeLook& look : ThemeLooks()) road.mapPrefabs.push_back(BuildSkin(look, *backdrop.air));
 
-    SceneObject& touchPanel = playPanel.AddChild("Touch panel");
-    touchPanel.SetAnchors({0, 0}, {1, 1});
+    SceneObject& touchPanel = Box(playPanel, "Touch panel");
     touchPanel.Add<TouchPanelEventScript>();
     BuildPlayDisplays(playPanel, road);
     return {gameContent, touchPanel, road, player};

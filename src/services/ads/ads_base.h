@@ -122,7 +122,8 @@ protected:
 
 private:
     static void Show(Unit AdWrapper::*unit, const Request& request, float waitAvaibale) {
-        if (AdWrapper* wrapper = Wrapper())
+        if (AdWrapper* wrapper = Wrapper()) {
             wrapper->StartTask(wrapper->WaitAndShow(&(wrapper->*unit), request, waitAvaibale));
+        }
     }
 };

@@ -50,8 +50,9 @@ void AddOnsets(Notes& notes, const AnalysisTrack& track, float strengthFilter) {
     const float average = Average(track, &AnalysisEvent::strength);
     Describe(track, "avgStrength", average);
     for (const AnalysisEvent& onset : track.events) {
-        if (onset.strength > strengthFilter * average)
+        if (onset.strength > strengthFilter * average) {
             notes.push_back({.atTime = onset.timestamp, .noteKey = onsetKey});
+        }
     }
 }
 

@@ -105,8 +105,9 @@ SceneObject* UIManager::GetUiContainer() {
 
 void UIManager::UpdateUiContainer() {
     if (Root().uiContainer) return;
-    if (const auto* root = Shared<SceneGraph>().FindComponent<UIManager>())
+    if (const auto* root = Shared<SceneGraph>().FindComponent<UIManager>()) {
         Root().uiContainer = root->Object().Parent();
+    }
 }
 
 Camera* UIManager::GetUICamera() {

@@ -66,8 +66,9 @@ TEST_F(TextLayoutTest, FitsOnOneLineInTheBoxThatWasMeasuredForIt) {
 
 TEST_F(TextLayoutTest, AClickAtACaretFindsThatCaret) {
     const TextLayout layout("aé日\n<b>", {.align = TextAlign::Right, .richText = false}, {300, 100});
-    for (const std::size_t index : {0, 1, 3, 6, 7, 8, 10})
+    for (const std::size_t index : {0, 1, 3, 6, 7, 8, 10}) {
         EXPECT_EQ(layout.IndexAt(layout.CaretAt(index).Center()), index);
+    }
     EXPECT_NEAR(layout.CaretAt(6).min.x, 300, 0.1);
     EXPECT_EQ(layout.IndexAt({-999, 999}), 0);
     EXPECT_EQ(layout.IndexAt({999, -999}), 10);

@@ -7,8 +7,8 @@
 
 #include "services/platform/notification_service.h"
 
-using GDBusConnection = struct _GDBusConnection;
-using GVariant = struct _GVariant;
+using GDBusConnection = struct _GDBusConnection;  // NOLINT(bugprone-reserved-identifier)
+using GVariant = struct _GVariant;                // NOLINT(bugprone-reserved-identifier)
 
 class NotificationBus : public Tracked {
 public:
