@@ -117,6 +117,32 @@ TEST_F(Menus, QuittingAtAnyMomentOfStartUpKeepsTheProgress) {
     EXPECT_EQ(game.Song(0).perfect, 96);
 }
 
+TEST_F(Menus, OnlyTheFirstOpenPlaysAtOnceAndEachNewBuildCountsAsAnUpdateOnce) {
+    // Offline, the remote configuration leaves the tuning to start-up.
+    game.network = Reachability::NotReachable;
+    game.configure = [] { GameState::Config().levelAI = 0; };
+    const auto wasUpdate = [] { return GameState::Config().levelAI == 1; };
+
+    game.Launch();
+    EXPECT_TRUE(game.IsRunReady());
+    EXPECT_FALSE(wasUpdate());
+    const int build = Preferences::GetInt("InstallVersion");
+    const std::int64_t firstOpen = game.Record().firstTimeOpen;
+    EXPECT_NEAR((game.Date() - DateTime(firstOpen)).TotalSeconds(), 0, 20);
+
+    // The first open stores no build number, so the second launch is taken for an update.
+    for (const bool isUpdate : {true, false}) {
+        game.Relaunch();
+        EXPECT_TRUE(game.IsOnSongList());
+        EXPECT_EQ(wasUpdate(), isUpdate);
+    }
+    Preferences::SetInt("BuildVersion", build - 1);
+    game.Relaunch();
+    EXPECT_TRUE(wasUpdate());
+    EXPECT_EQ(Preferences::GetInt("BuildVersion"), build);
+    EXPECT_EQ(game.Record().firstTimeOpen, firstOpen);
+}
+
 TEST_F(Menus, TheGreetingStaysReadableAndNothingBlocksTheList) {
     game.StoreProgress();
     game.Launch();

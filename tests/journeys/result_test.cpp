@@ -1,0 +1,127 @@
+// The end of a run: the countdown of the offer to continue, and what the result suggests.
+#include "data/storage_helper.h"
+#include "engine/controls/text.h"
+#include "flow/popups/popup_game_over.h"
+#include "journeys/journey.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr float noStar = 0;
+constexpr float oneStar = 48;
+
+class Result : public Journey {
+protected:
+    void FallAt(float percent, int earlierPlays = 1) {
+        game.StoreProgress([earlierPlays](UserData& record) { record.stages[1]->totalPlay = earlierPlays; });
+        game.LaunchToSongList();
+        game.OpenSong(0);
+        game.Play({.stopsAtPercent = percent});
+    }
+
+    static PopupGameOver& Popup() { return *GameRig::Manager().popupGameOver; }
+    static std::string Seconds() { return Popup().timerRebornNumber->text; }
+
+    std::vector<std::string> Reported() const {
+        std::vector<std::string> actions;
+        for (const auto& event : game.services.analytics.Named("suggestunlock")) {
+            actions.push_back(std::get<std::string>(event.parameters.at(0).value));
+        }
+        return actions;
+    }
+};
+
+TEST_F(Result, TheCountdownShowsTheWayOutFromThreeOnAndThenLeavesTheOfferStanding) {
+    FallAt(oneStar);
+    game.WaitFor("ContinueButton");
+    for (const int second : {5, 4, 3, 2, 1, 0}) {
+        game.RunUntil([second] { return Seconds() == std::to_string(second); }, 1.1);
+        game.Step(2);
+        EXPECT_EQ(game.IsVisible("NoThanksButton"), second <= 3) << second;
+    }
+    game.Run(10);
+    game.WaitFor("ContinueButton", 0).Click();
+    game.WaitForRun();
+    EXPECT_EQ(game.Run().star, 1);
+}
+
+TEST_F(Result, ACountdownThatIsSkippedOrTunedAwayStillHasAWayOut) {
+    FallAt(oneStar);
+    GameState::Config().timeRebornCountDown = -9999;
+    game.WaitFor("SkipSecondButton").Click();
+    game.WaitFor("NoThanksButton", 0.5).Click();
+    game.WaitFor("RestartButton");
+}
+
+TEST_F(Result, FollowsASkippedCountdownEarlyAndByItselfWhenTunedTo) {
+    FallAt(oneStar);
+    GameState::Config().hideRebornCountDown = 1;
+    for (int skip = 0; skip < 3; ++skip) game.WaitFor("SkipSecondButton").Click();
+    game.Run(1);
+    EXPECT_TRUE(game.IsVisible("ContinueButton"));
+    game.WaitFor("RestartButton", 2);
+}
+
+TEST_F(Result, OffersTheAvatarThatAStarHasEarnedAndRestartsWithIt) {
+    FallAt(oneStar);
+    game.WaitFor("NoThanksButton").Click();
+    game.WaitFor("SuggestionButton").Click();
+    game.WaitForRun();
+    EXPECT_EQ(game.Run().characterIndex, 1);
+    EXPECT_EQ(game.Run().elapsedTime, 0);
+    EXPECT_THAT(Reported(), ElementsAre("character_show", "character_click"));
+}
+
+TEST_F(Result, OffersAStuckPlayerTheNextSongForAVideoThatIsWatchedToTheEnd) {
+    FallAt(noStar, 2);
+    EXPECT_THAT(game.WaitFor("SuggestionButton").Text(), HasSubstr(game.Song(1).name));
+    game.services.ads.outcome = ScriptedAds::Outcome::ClosedEarly;
+    game.WaitFor("SuggestionButton").Click();
+    game.Run(3);
+    EXPECT_EQ(game.Song(1).unlock, 0);
+    EXPECT_NE(game.Toast(), "");
+
+    game.services.ads.outcome = ScriptedAds::Outcome::Watched;
+    game.WaitFor("SuggestionButton", 0).Click();
+    game.WaitForRun();
+    EXPECT_EQ(game.Manager().CurTrack()->id, game.Song(1).id);
+    EXPECT_EQ(StorageHelper::LoadData("UserData")->stages[2]->unlock, 1);
+    EXPECT_THAT(Reported(), ElementsAre("stage_by_ads_show", "stage_by_ads_click", "stage_by_ads_failed",
+                                        "stage_by_ads_click", "stage_by_ads_success"));
+}
+
+TEST_F(Result, OtherwiseSometimesOffersAnAvatarWithinReachForAVideo) {
+    FallAt(noStar);
+    game.WaitFor("RestartButton");
+    for (int draw = 0; draw < 50 && Reported().empty(); ++draw) Popup().CheckNewUnlock();
+    ASSERT_THAT(Reported(), ElementsAre("character_by_ads_show"));
+
+    game.WaitFor("SuggestionButton").Click();
+    game.WaitForRun();
+    EXPECT_EQ(game.Run().characterIndex, 1);
+    EXPECT_EQ(StorageHelper::LoadData("UserData")->currentChar, 1);
+}
+
+TEST_F(Result, HasNextInPlaceOfShareWhenTunedToAndASongHasOpened) {
+    FallAt(noStar);
+    GameState::Config().hideNextButton = 0;
+    game.WaitFor("ShareButton");
+    game.WaitFor("RestartButton").Click();
+    game.Play();
+    const ControlHandle next = game.WaitFor("NextButton");
+    EXPECT_FALSE(game.IsVisible("ShareButton"));
+    next.Click();
+    game.WaitForRun();
+    EXPECT_EQ(game.Manager().CurTrack()->id, game.Song(1).id);
+}
+
+TEST_F(Result, CannotBeMissedThroughThePauseButtonOfARunThatHasEnded) {
+    FallAt(oneStar);
+    game.WaitFor("PauseButton").Click();
+    game.WaitFor("ContinueButton");
+    EXPECT_FALSE(game.IsVisible("AddSongButton"));
+}
+
+}  // namespace
