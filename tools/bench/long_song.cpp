@@ -15,7 +15,7 @@ FrameTimes PlayRoad(TimedGame& game, int song, int noteCount) {
     const auto turns = static_cast<double>(GameRig::Road().playerActionQueue.size());
     if (turns < 0.95 * noteCount) throw std::runtime_error(fmt::format("{} notes gave {} turns", noteCount, turns));
 
-    const FrameTimes times = game.Time(fmt::format("playing {} notes", noteCount), [&] {
+    FrameTimes times = game.Time(fmt::format("playing {} notes", noteCount), [&] {
         game.StartRunWithEndlessMusic();
         game.FinishTheRun();
     });

@@ -26,7 +26,7 @@ void Tour::Shoot(const std::string& name) {
 
 void Tour::ShootNow(const std::string& name) {
     SavePicture(album.folder / fmt::format("{:02}_{}.png", ++album.pictures, name));
-    for (const std::string& fault : FindTextFaults()) Report(name + ": " + fault);
+    for (const std::string& fault : FindTextFaults()) Report(fmt::format("{}: {}", name, fault));
 }
 
 void Tour::PressBack() {

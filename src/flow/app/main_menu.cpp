@@ -34,7 +34,7 @@ void GameUIManager::ShowMain(bool show) {
     if (!show) {
         stagesCanvas->Hide();
         menuTop->Hide();
-    } else if (!UIManager::listPopup().FirstIn(UIAnimation::State::IsAnimation)) {
+    } else {
         // A scroll that has ended while the list was out of sight has started no preview.
         stagesCanvas->Show(false, {}, [] { StageListView::instance()->GetCurrentStage(); });
         menuTop->Show();

@@ -66,6 +66,8 @@ void GameUIManager::NextToPlay(TrackPtr track, StagePtr stage, StageViewSnap* st
 
 void GameUIManager::BackFromGamePlay() {
     UIToast::Hide(true);
+    // The list comes back to this song even when it is left before any result.
+    if (CurStage()) UserData().lastPlayStage = CurStage()->index;
     SaveUserData();
     ClearPlayScreen();
     stagesCanvas->Show(false, {}, [this] {

@@ -33,6 +33,12 @@ bool IsPreviewing(const Track& track) {
     return playing == track.id || MusicManager::Clip() == GameUIManager::Current().audioClipDefault;
 }
 
+// The list's own callback would be lost, should the player cut the scroll short.
+Task CallAtRest(Action action) {
+    while (StageListView::IsChanging()) co_await NextFrame;
+    action();
+}
+
 }  // namespace
 
 void StageListView::FillData(bool reset, const std::function<void(bool)>& actionOnDone) {
@@ -115,7 +121,9 @@ StageViewSnap* StageListView::GetCurrentStageView() {
 }
 
 void StageListView::ScrollTo(int index, Action onDone) {
-    if (List()) List()->ScrollTo(index, true, 0, true, std::move(onDone));
+    if (!List()) return;
+    List()->ScrollTo(index, true, 0, true);
+    if (onDone) GameUIManager::Current().StartTask(CallAtRest(std::move(onDone)));
 }
 
 bool StageListView::IsChanging() {

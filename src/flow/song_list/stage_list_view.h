@@ -24,6 +24,7 @@ public:
     static StageViewSnap* GetStageView(const Stage& stage);
     static StageViewSnap* GetCurrentStageView();
 
+    // `onDone` runs when the scroll has ended, or the player has ended it.
     static void ScrollTo(int index, Action onDone = {});
     static bool IsChanging();
     static int CurrentIndex();

@@ -56,6 +56,9 @@ void BuildPlayControls(SceneObject& ui, GameUIManager& manager, const PlayerCont
 
     manager.menuInGame = FadingPanel(ui, "InGameMenu", PanelRole::Menu);
     SceneObject& menu = manager.menuInGame->Object();
-    manager.pauseGroup = CornerButton(menu, "PauseButton", Icon::Pause, [&manager] { manager.GamePause(); });
+    // Once the run has ended, a pause would only bring out the top menu, and with it a way to miss the result.
+    manager.pauseGroup = CornerButton(menu, "PauseButton", Icon::Pause, [&manager, &player] {
+        if (player.isStart) manager.GamePause();
+    });
     manager.resumeGroup = BuildPausedView(menu, manager);
 }
