@@ -15,6 +15,7 @@
 #include "engine/tasks/background_job.h"
 #include "engine/tasks/main_thread.h"
 #include "engine/tasks/task_scheduler.h"
+#include "engine/text/fonts.h"
 #include "engine/tween/tween_player.h"
 
 Runtime::Runtime(Host& host, RuntimeSetup setup) : host(host) {
@@ -61,6 +62,7 @@ void Runtime::Step() {
     // Again, for what those tasks have changed.
     LayoutGroup::RefreshAll();
     graph.FreeDestroyed();
+    Fonts::WarmUpALittle();
 }
 
 void Runtime::RunFixedSteps() {

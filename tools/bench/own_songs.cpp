@@ -21,7 +21,7 @@ ByteView WithoutFirstFrame(ByteView mp3) {
 }  // namespace
 
 std::string OwnSongs::PackagedAudio() {
-    return BuildFolder() / "assets/tracks/turkish_march.mp3";
+    return BuildFolder() / "assets/tracks/ode_to_joy.mp3";
 }
 
 std::string OwnSongs::FourMinutesOfAudio() {

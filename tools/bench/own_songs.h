@@ -6,7 +6,7 @@
 
 class OwnSongs {
 public:
-    // A minute and a half.
+    // About a minute.
     static std::string PackagedAudio();
     // The same again and again, for the four minutes of an ordinary song.
     std::string FourMinutesOfAudio();

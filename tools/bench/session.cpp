@@ -50,6 +50,12 @@ void ReadTheResult(GameRig& game) {
     game.Run(readingSeconds);
 }
 
+void ReturnToTheList(GameRig& game) {
+    game.WaitFor("GameOver/BackButton").Click();
+    game.WaitForSongList();
+    game.Run(readingSeconds);
+}
+
 }  // namespace
 
 SessionFigures MeasureSession(const TimedGame::Log& log) {
@@ -65,10 +71,7 @@ SessionFigures MeasureSession(const TimedGame::Log& log) {
         game.FinishTheRun();
     });
     const FrameTimes result = game.Time("result", [&] { ReadTheResult(game); });
-    const FrameTimes leaving = game.Time("leaving", [&] {
-        game.LeaveTheResult();
-        game.Run(readingSeconds);
-    });
+    const FrameTimes leaving = game.Time("leaving", [&] { ReturnToTheList(game); });
 
     return {.playFrameP99Ms = playing.Quantile(0.99),
             .worstFrameMs =

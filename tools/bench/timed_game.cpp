@@ -28,18 +28,19 @@ TimedGame::TimedGame(Log log) : log(std::move(log)) {
     malloc_trim(0);
 }
 
-void TimedGame::LaunchWithEverythingOpen(const std::vector<TrackData>& ownSongs) {
+void TimedGame::LaunchWithEverythingOpen(const std::optional<TrackData>& ownSong) {
     StoreProgress([&](UserData& record) {
         for (const StagePtr& row : record.stages) row->unlock = 1;
-        for (std::size_t i = 0; i < ownSongs.size(); ++i) {
-            // The first entry is a placeholder.
-            Track& track = *record.tracks.at(i + 1);
-            track.id = record.stages.at(i + 1)->id = "own_" + std::to_string(i);
-            track.urlAudio = ownSongs[i].urlAudio;
-            track.urlMidi = ownSongs[i].urlMidi;
-        }
+        if (!ownSong) return;
+        // The first entry is a placeholder.
+        Track& track = *record.tracks.at(1);
+        track.id = record.stages.at(1)->id = "own";
+        track.urlAudio = ownSong->urlAudio;
+        track.urlMidi = ownSong->urlMidi;
     });
     LaunchToSongList();
+    // The graphics driver's memory counts, even where no more frames are painted.
+    display.Show(drawList);
     if (UIManager::graphicQuality() != UIManager::Quality::Ultra) throw std::runtime_error("The quality is not Ultra");
 }
 
@@ -60,11 +61,6 @@ void TimedGame::FinishTheRun() {
     constexpr double longestSongSeconds = 1800;
     RunUntil([] { return !Run().isStart; }, longestSongSeconds, "the end of the run");
     if (!Run().isCompleted) throw std::runtime_error("The avatar fell at " + std::to_string(Run().elapsedTime) + " s");
-}
-
-void TimedGame::LeaveTheResult() {
-    WaitFor("GameOver/BackButton").Click();
-    WaitForSongList();
 }
 
 void TimedGame::RunFrame() {

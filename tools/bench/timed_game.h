@@ -13,9 +13,9 @@ public:
     using Log = std::function<void(const std::string& activity, const FrameTimes& times)>;
     explicit TimedGame(Log log = {});
 
-    // Launches for a returning player who has every song open and the highest quality chosen. Each of `ownSongs` takes
-    // the place of a packaged song, from the top of the list.
-    void LaunchWithEverythingOpen(const std::vector<TrackData>& ownSongs = {});
+    // Launches for a returning player who has every song open, at the highest quality. `ownSong` takes the place of the
+    // list's first.
+    void LaunchWithEverythingOpen(const std::optional<TrackData>& ownSong = {});
 
     // Every frame that `steps` takes.
     FrameTimes Time(const std::string& activity, const Action& steps);
@@ -24,8 +24,6 @@ public:
     void StartRunWithEndlessMusic();
     // Throws unless the avatar arrives.
     void FinishTheRun();
-    // From the result to the song list.
-    void LeaveTheResult();
 
     // Hands each frame to the graphics driver as well.
     bool paints = false;

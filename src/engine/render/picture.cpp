@@ -76,10 +76,11 @@ std::optional<PictureSize> Picture::SizeOfPng(ByteView png) {
 std::optional<Picture> Picture::DecodePng(ByteView png) {
     if (!SizeOfPng(png)) return std::nullopt;
     SDL_RWops* stream = SDL_RWFromConstMem(png.data(), static_cast<int>(png.size()));
-    const Surface decoded(IMG_LoadPNG_RW(stream), SDL_FreeSurface);
+    Surface rgba(IMG_LoadPNG_RW(stream), SDL_FreeSurface);
     SDL_RWclose(stream);
-    if (!decoded) return std::nullopt;
-    const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    if (rgba && rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba.reset(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
     if (!rgba) return std::nullopt;
 
     Picture picture(rgba->w, rgba->h);

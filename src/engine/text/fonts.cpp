@@ -1,5 +1,7 @@
 #include "engine/text/fonts.h"
 
+#include <array>
+
 #include <pango/pangocairo.h>
 
 #include "base/shared_state.h"
@@ -9,9 +11,16 @@
 
 namespace {
 
+// Pango looks for fonts script by script, and once more for a paragraph without letters.
+constexpr std::array samples{"A", "1", "Я", "中", "あア", "한"};
+constexpr std::array weights{FontWeight::Regular, FontWeight::Medium, FontWeight::SemiBold, FontWeight::Bold,
+                             FontWeight::ExtraBold};
+constexpr std::size_t sampleCount = samples.size() * weights.size();
+
 struct FontState {
     std::string language = "en";
     GObjectPtr<PangoContext> context;
+    std::size_t samplesLeft = 0;
 };
 
 GObjectPtr<PangoContext> NewContext(const std::string& language) {
@@ -38,18 +47,18 @@ void Fonts::SetLanguage(std::string_view tag) {
     auto& state = Shared<FontState>();
     state.language = tag;
     state.context.reset();
-    WarmUp();
+    state.samplesLeft = sampleCount;
 }
 
 const std::string& Fonts::Language() {
     return Shared<FontState>().language;
 }
 
-void Fonts::WarmUp() {
-    // Pango looks for fonts script by script, and once more for a paragraph without letters.
-    const std::string sample = std::string("AЯ中あア한") + Icon::Star + "\n1" + Icon::Star;
-    for (const FontWeight weight :
-         {FontWeight::Regular, FontWeight::Medium, FontWeight::SemiBold, FontWeight::Bold, FontWeight::ExtraBold}) {
-        TextLayout(sample, {.weight = weight}).Rasterize(1, Color::White());
-    }
+void Fonts::WarmUpALittle() {
+    std::size_t& left = Shared<FontState>().samplesLeft;
+    if (left == 0) return;
+    const std::size_t next = sampleCount - left--;
+    // An icon is looked up in the script of the letters around it.
+    const std::string sample = std::string(samples[next / weights.size()]) + Icon::Star;
+    TextLayout(sample, {.weight = weights[next % weights.size()]}).Rasterize(1, Color::White());
 }

@@ -6,11 +6,12 @@
 
 namespace Fonts {
 
-// A tag such as "en", "ja-JP", "zh-cn" or "zh-tw". Loads its fonts; every text is set again when next used.
+// A tag such as "en", "ja-JP", "zh-cn" or "zh-tw". Every text is set again when next used.
 void SetLanguage(std::string_view tag);
 const std::string& Language();
 
-// Loads the fonts now, so that no later frame has to.
-void WarmUp();
+// For the runtime: loads one more of the language's fonts before a text has to wait for it. All at once would hold up
+// the launch, which has idle frames to spare.
+void WarmUpALittle();
 
 }  // namespace Fonts

@@ -1,6 +1,7 @@
 #include "gameplay/road/map_child.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/random.h"
 #include "engine/text/text_mesh.h"
@@ -150,6 +151,14 @@ void MapChild::StretchNormal(float length) {
 void MapChild::DestroyHiddenVariants() {
     for (const Ref<SceneObject>& variant : allChildren) {
         if (variant && !variant->IsActive()) variant->Destroy();
+    }
+    // A long road has thousands of tiles, so each keeps as little as it can.
+    std::erase_if(childrenDic, [](const auto& entry) { return !entry.second; });
+    std::erase_if(allChildren, [](const Ref<SceneObject>& variant) { return !variant; });
+    allChildren.shrink_to_fit();
+    if (playerState.mapType != MapType::NORMAL) return;
+    for (const Ref<SceneObject>& marker : {std::exchange(action, nullptr), std::exchange(star, nullptr)}) {
+        if (marker) marker->Destroy();
     }
 }
 
