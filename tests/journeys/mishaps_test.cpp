@@ -1,5 +1,6 @@
 // What goes wrong in the hands of a hasty or careless player; the random player found each of these first.
 #include "engine/screen.h"
+#include "flow/editor/catalogue_edits.h"
 #include "journeys/journey.h"
 #include "music/music_manager.h"
 
@@ -57,14 +58,18 @@ TEST_F(Mishaps, TheEditorDoesNotOpenOverTheNextSong) {
 
 TEST_F(Mishaps, ASongThatCameIntoFocusBehindAnotherScreenIsPreviewedAfterIt) {
     game.LaunchToSongList();
-    game.FocusSong(0);
+    const int last = CountSongs(game.Record()) - 1;
+    game.FocusSong(last);
     game.Run(2);
-    game.WaitFor("SongButton").Wheel(-1);
-    game.WaitFor("ThemesButton").Click();
-    game.Run(2);
-    game.WaitFor("ThemeBackButton").Click();
-    game.Run(3);
-    EXPECT_EQ(MusicManager::Clip()->Name(), game.Song(1).id);
+    // To the card below the last song, which has the menu's music, and back.
+    for (const auto& [notches, music] : {std::pair<int, std::string>{-1, "audioClipDefault"}, {1, game.Song(last).id}}) {
+        game.WaitFor("SongButton").Wheel(notches);
+        game.WaitFor("ThemesButton").Click();
+        game.Run(2);
+        game.WaitFor("ThemeBackButton").Click();
+        game.Run(3);
+        EXPECT_EQ(MusicManager::Clip()->Name(), music);
+    }
 }
 
 }  // namespace

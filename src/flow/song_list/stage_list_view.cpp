@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/debug_mode.h"
+#include "data/www_helper.h"
 #include "engine/controls/image.h"
 #include "flow/game_ui_manager.h"
 #include "flow/progress/unlock_rules.h"
@@ -29,8 +30,9 @@ UIScrollSnapVertical* List() {
 bool IsPreviewing(const Track& track) {
     const TrackPtr& current = GameUIManager::CurTrack();
     if (!current || current->id != track.id || !MusicManager::Clip() || !MusicManager::IsPlaying()) return false;
-    const std::string& playing = MusicManager::Clip()->Name();
-    return playing == track.id || MusicManager::Clip() == GameUIManager::Current().audioClipDefault;
+    if (MusicManager::Clip()->Name() == track.id) return true;
+    const bool mayLackAudio = track.id.empty() || WWWHelper::IsDownloadAddress(track.urlAudio);
+    return mayLackAudio && MusicManager::Clip() == GameUIManager::Current().audioClipDefault;
 }
 
 // The list's own callback would be lost, should the player cut the scroll short.
