@@ -62,7 +62,8 @@ TEST_F(Mishaps, ASongThatCameIntoFocusBehindAnotherScreenIsPreviewedAfterIt) {
     game.FocusSong(last);
     game.Run(2);
     // To the card below the last song, which has the menu's music, and back.
-    for (const auto& [notches, music] : {std::pair<int, std::string>{-1, "audioClipDefault"}, {1, game.Song(last).id}}) {
+    for (const auto& [notches, music] :
+         {std::pair<int, std::string>{-1, "audioClipDefault"}, {1, game.Song(last).id}}) {
         game.WaitFor("SongButton").Wheel(notches);
         game.WaitFor("ThemesButton").Click();
         game.Run(2);

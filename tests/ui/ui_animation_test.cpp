@@ -63,6 +63,14 @@ TEST_F(Panel, TheLastRequestWinsInWhicheverFrameItComes) {
     }
 }
 
+TEST_F(Panel, ARequestMadeJustAsAnAnimationEndsDoesNotOvertakeOneThatWaits) {
+    UIAnimation& panel = Add("Box");
+    panel.Show(false, {}, [&panel] { panel.Hide(); });
+    panel.Show();
+    host.Run(2);
+    EXPECT_EQ(panel.state, State::IsHide);
+}
+
 TEST_F(Panel, ARequestForThePresentStateOnlyUpdatesTheBookkeeping) {
     UIAnimation& shown = AddShown("Shown", Role::Popup);
     Add("Hidden", Role::Popup).Hide(Note("hidden"));

@@ -33,30 +33,6 @@ void RememberAsLastShown(UIAnimation& panel) {
     }
 }
 
-// Both look after the frame's tweens, so that a request from the next frame's input cannot overtake one that waits.
-Task ShowWhenStill(Ref<UIAnimation> panel, bool playback, Action onStart, Action onCompleted) {
-    while (panel && panel->state == State::IsAnimation) co_await EndOfFrame;
-    if (!panel) co_return;
-    if (panel->state != State::IsShow) panel->Play(panel->animationIn, playback, onStart, onCompleted, {});
-    RememberAsLastShown(*panel);
-}
-
-Task HideWhenStill(Ref<UIAnimation> panel, Action onCompleted) {
-    while (panel && panel->state == State::IsAnimation) co_await EndOfFrame;
-    if (!panel) co_return;
-    if (panel->state != State::IsHide) panel->Play(panel->animationOut, false, {}, {}, onCompleted);
-    if (panel->navigation == Role::Popup) UIManager::Panels().screenPopupName.clear();
-}
-
-// Requests run on the root, because the panel's own object is inactive while it is hidden.
-void Request(Task request) {
-    if (UIManager* root = UIManager::instance()) {
-        root->StartTask(std::move(request));
-    } else {
-        DebugMode::LogError("UIManager.instance NULL");
-    }
-}
-
 void PlayChildren(SceneObject& parent, UIAnimation::Type UIAnimation::*animation, const Action& onCompleted) {
     std::vector<UIAnimation*> children;
     // A child that cannot play never completes, so the parent must not wait for it.
@@ -94,12 +70,32 @@ CanvasGroup& UIAnimation::Group() {
 }
 
 void UIAnimation::Show(bool playback, Action actionOnStart, Action actionOnShowCompleted) {
-    Request(ShowWhenStill(this, playback, std::move(actionOnStart), std::move(actionOnShowCompleted)));
+    Request([=, this] {
+        if (state != State::IsShow) Play(animationIn, playback, actionOnStart, actionOnShowCompleted, {});
+        RememberAsLastShown(*this);
+    });
 }
 
 void UIAnimation::Hide(Action actionOnHideCompleted) {
     Group().interactable = false;
-    Request(HideWhenStill(this, std::move(actionOnHideCompleted)));
+    Request([=, this] {
+        if (state != State::IsHide) Play(animationOut, false, {}, {}, actionOnHideCompleted);
+        if (navigation == Role::Popup) UIManager::Panels().screenPopupName.clear();
+    });
+}
+
+// Requests run on the root, because the panel's own object is inactive while it is hidden.
+void UIAnimation::Request(Action request) {
+    UIManager* root = UIManager::instance();
+    if (!root) return DebugMode::LogError("UIManager.instance NULL");
+    root->StartTask(ServeInTurn(this, requestsMade++, std::move(request)));
+}
+
+Task UIAnimation::ServeInTurn(Ref<UIAnimation> panel, int turn, Action request) {
+    while (panel && (panel->state == State::IsAnimation || panel->requestsServed != turn)) co_await EndOfFrame;
+    if (!panel) co_return;
+    ++panel->requestsServed;
+    request();
 }
 
 void UIAnimation::Play(Type type, bool playBack, Action actionOnStart, Action actionOnShowCompleted,

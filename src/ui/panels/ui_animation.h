@@ -78,9 +78,13 @@ protected:
     void OnStart() override;
 
 private:
+    void Request(Action request);
+    static Task ServeInTurn(Ref<UIAnimation> panel, int turn, Action request);
     Action ShowStart(Action actionOnStart);
     Action ShowEnd(Action actionOnComplete);
     Action HideEnd(Action actionOnComplete);
 
     Ref<CanvasGroup> canvasGroup;
+    int requestsMade = 0;
+    int requestsServed = 0;
 };

@@ -48,6 +48,8 @@ void RandomPlayer::Launch() {
     for (const char* key : {"hideRebornCountDown", "hideNextButton", "playAtFirstOpen", "starTempCanUnlockNext"}) {
         services.remoteConfig.values[key] = OneIn(2) ? "1" : "0";
     }
+    // The next advert is missing after any failure, and for the second click of a hasty pair.
+    watch.Excuse({"Not Ready"});
     services.review.isReady = OneIn(2);
     if (!services.review.isReady) watch.Excuse({"when loading review prompt"});
 
@@ -95,7 +97,7 @@ void RandomPlayer::SwitchNetwork() {
     const bool isOnline = !OneIn(3);
     Note(isOnline ? "online" : "offline");
     game.network = isOnline ? Reachability::ReachableViaLocalAreaNetwork : Reachability::NotReachable;
-    if (!isOnline) watch.Excuse({"No internet", "Not Ready"});
+    if (!isOnline) watch.Excuse({"No internet"});
 }
 
 void RandomPlayer::ChangeAdverts() {
@@ -106,8 +108,8 @@ void RandomPlayer::ChangeAdverts() {
     ads.canLoad = true;
     if (OneIn(4)) ads.RunDry();
     Note(fmt::format("adverts end in way {}{}", static_cast<int>(ads.outcome), ads.canLoad ? "" : ", but none loads"));
-    if (ads.outcome == Outcome::Fails) watch.Excuse({"Scripted failure", "Not Ready"});
-    if (!ads.canLoad) watch.Excuse({"No fill", "Not Ready"});
+    if (ads.outcome == Outcome::Fails) watch.Excuse({"Scripted failure"});
+    if (!ads.canLoad) watch.Excuse({"No fill"});
 }
 
 // An advert covers the game, so only keys and the world get through.
