@@ -26,4 +26,5 @@ double MeasureLaunchOverheadMs();
 
 // That new process is this program again, with this option and the data folder to start from.
 constexpr std::string_view launchOption = "--launch-from";
+std::string ThisProgram();
 void LaunchAndReport(const std::filesystem::path& savedGame);

@@ -24,7 +24,7 @@ double FreeLaunchMs(const std::filesystem::path& savedGame) {
 // A new process has yet to load its libraries, start the graphics driver and find its fonts.
 double RealLaunchMs(const std::filesystem::path& savedGame) {
     const Stopwatch stopwatch;
-    ChildProcess launch({std::filesystem::read_symlink("/proc/self/exe"), std::string(launchOption), savedGame});
+    ChildProcess launch({ThisProgram(), std::string(launchOption), savedGame});
     std::string output;
     for (std::string line = launch.ReadLine(); line != readyLine; line = launch.ReadLine()) {
         if (line.empty()) throw std::runtime_error("The launch has failed: " + output);
@@ -42,6 +42,10 @@ double MeasureLaunchOverheadMs() {
     earlier.StoreProgress();
     const std::filesystem::path& savedGame = earlier.dataFolder.Path();
     return RealLaunchMs(savedGame) - FreeLaunchMs(savedGame);
+}
+
+std::string ThisProgram() {
+    return std::filesystem::read_symlink("/proc/self/exe");
 }
 
 void LaunchAndReport(const std::filesystem::path& savedGame) {

@@ -1,12 +1,42 @@
 // Plays the game without a window and prints how fast it is, one `name value` line a figure.
 #include <algorithm>
+#include <array>
 
 #include <fmt/core.h>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "figures.h"
 
 namespace {
+
+using Log = TimedGame::Log;
+
+void Print(std::string_view figure, double value) {
+    fmt::print("{} {:.3f}\n", figure, value);
+}
+
+void PrintSession(const Log& log) {
+    const SessionFigures session = MeasureSession(log);
+    Print("play_frame_p99_ms", session.playFrameP99Ms);
+    Print("worst_frame_ms", session.worstFrameMs);
+    Print("gl_frame_median_ms", session.glFrameMedianMs);
+}
+
+struct Measurement {
+    std::string_view name;
+    void (*print)(const Log& log);
+};
+
+constexpr std::array<Measurement, 5> measurements{{
+    {"session", PrintSession},
+    {"long-song", [](const Log& log) { Print("long_song_frame_ratio", MeasureLongSongRatio(log)); }},
+    {"drift", [](const Log& log) { Print("drift_ms", MeasureDriftMs(log)); }},
+    {"launch", [](const Log&) { Print("launch_overhead_ms", MeasureLaunchOverheadMs()); }},
+    {"import", [](const Log& log) { Print("import_speed_x", MeasureImportSpeed(log)); }},
+}};
 
 double PeakMemoryMegabytes(int whose) {
     rusage usage{};
@@ -18,37 +48,42 @@ void LogActivity(const std::string& activity, const FrameTimes& times) {
     fmt::print(stderr, "{:24} {:4.0f} MB {}\n", activity, PeakMemoryMegabytes(RUSAGE_SELF), times.Summary());
 }
 
-void MeasureAll(const TimedGame::Log& log) {
-    const double launchOverheadMs = MeasureLaunchOverheadMs();
-    const SessionFigures session = MeasureSession(log);
-    const double longSongRatio = MeasureLongSongRatio(log);
-    const double driftMs = MeasureDriftMs(log);
-    const double importSpeed = MeasureImportSpeed(log);
+void RunInNewProcess(std::string name, bool isVerbose) {
+    std::string program = ThisProgram(), verbose = "--verbose";
+    const std::array<char*, 4> words{program.data(), name.data(), isVerbose ? verbose.data() : nullptr, nullptr};
+    pid_t child = 0;
+    int status = 0;
+    const bool hasRun = posix_spawn(&child, program.c_str(), nullptr, nullptr, words.data(), environ) == 0 &&
+                        waitpid(child, &status, 0) == child;
+    if (!hasRun || status != 0) throw std::runtime_error("The measurement " + name + " has failed");
+}
 
-    fmt::print("play_frame_p99_ms {:.3f}\n", session.playFrameP99Ms);
-    fmt::print("long_song_frame_ratio {:.3f}\n", longSongRatio);
-    fmt::print("worst_frame_ms {:.2f}\n", session.worstFrameMs);
-    fmt::print("gl_frame_median_ms {:.2f}\n", session.glFrameMedianMs);
-    fmt::print("drift_ms {:.2f}\n", driftMs);
-    fmt::print("launch_overhead_ms {:.0f}\n", launchOverheadMs);
-    fmt::print("import_speed_x {:.0f}\n", importSpeed);
-    fmt::print("peak_rss_mb {:.0f}\n",
-               std::max(PeakMemoryMegabytes(RUSAGE_SELF), PeakMemoryMegabytes(RUSAGE_CHILDREN)));
+// Each starts like a player's game, with no caches that another has warmed and no memory that another has left behind.
+void MeasureAll(bool isVerbose) {
+    for (const Measurement& measurement : measurements) RunInNewProcess(std::string(measurement.name), isVerbose);
+    Print("peak_rss_mb", PeakMemoryMegabytes(RUSAGE_CHILDREN));
+}
+
+int PrintUsage() {
+    fmt::print(stderr, "usage: bench [--verbose] [MEASUREMENT]\nmeasurements:");
+    for (const Measurement& measurement : measurements) fmt::print(stderr, " {}", measurement.name);
+    fmt::print(stderr, "\n");
+    return 2;
 }
 
 }  // namespace
 
-int main(int count, char** words) try {
-    const std::vector<std::string_view> options(words + 1, words + count);
-    if (options.empty()) {
-        MeasureAll({});
-    } else if (options.size() == 1 && options[0] == "--verbose") {
-        MeasureAll(LogActivity);
-    } else if (options.size() == 2 && options[0] == launchOption) {
-        LaunchAndReport(options[1]);
+int main(int count, char** arguments) try {
+    std::vector<std::string_view> words(arguments + 1, arguments + count);
+    const bool isVerbose = std::erase(words, "--verbose") > 0;
+    if (words.empty()) {
+        MeasureAll(isVerbose);
+    } else if (words.size() == 2 && words[0] == launchOption) {
+        LaunchAndReport(words[1]);
     } else {
-        fmt::print(stderr, "usage: bench [--verbose]\n");
-        return 2;
+        const auto* chosen = std::ranges::find(measurements, words[0], &Measurement::name);
+        if (words.size() > 1 || chosen == measurements.end()) return PrintUsage();
+        chosen->print(isVerbose ? LogActivity : Log());
     }
     return 0;
 } catch (const std::exception& failure) {
