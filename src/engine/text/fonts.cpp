@@ -1,6 +1,7 @@
 #include "engine/text/fonts.h"
 
 #include <array>
+#include <vector>
 
 #include <pango/pangocairo.h>
 
@@ -11,16 +12,13 @@
 
 namespace {
 
-// Pango looks for fonts script by script, and once more for a paragraph without letters.
-constexpr std::array samples{"A", "1", "Я", "中", "あア", "한"};
 constexpr std::array weights{FontWeight::Regular, FontWeight::Medium, FontWeight::SemiBold, FontWeight::Bold,
                              FontWeight::ExtraBold};
-constexpr std::size_t sampleCount = samples.size() * weights.size();
 
 struct FontState {
     std::string language = "en";
     GObjectPtr<PangoContext> context;
-    std::size_t samplesLeft = 0;
+    std::vector<std::pair<std::string, FontWeight>> samplesToLoad;
 };
 
 GObjectPtr<PangoContext> NewContext(const std::string& language) {
@@ -35,6 +33,16 @@ GObjectPtr<PangoContext> NewContext(const std::string& language) {
     return context;
 }
 
+// Pango looks for fonts script by script, and once more for a paragraph without letters. The East Asian fonts are
+// large, so other languages load them only if a song's title asks for them.
+std::vector<std::string> SampleLetters(std::string_view language) {
+    std::vector<std::string> letters{"A", "1", "Я"};
+    if (language.starts_with("zh") || language.starts_with("ja") || language.starts_with("ko")) {
+        letters.insert(letters.end(), {"中", "あア", "한"});
+    }
+    return letters;
+}
+
 }  // namespace
 
 PangoContext* SharedPangoContext() {
@@ -47,7 +55,11 @@ void Fonts::SetLanguage(std::string_view tag) {
     auto& state = Shared<FontState>();
     state.language = tag;
     state.context.reset();
-    state.samplesLeft = sampleCount;
+    state.samplesToLoad.clear();
+    for (const std::string& letters : SampleLetters(tag)) {
+        // An icon is looked up in the script of the letters around it.
+        for (const FontWeight weight : weights) state.samplesToLoad.emplace_back(letters + Icon::Star, weight);
+    }
 }
 
 const std::string& Fonts::Language() {
@@ -55,10 +67,9 @@ const std::string& Fonts::Language() {
 }
 
 void Fonts::WarmUpALittle() {
-    std::size_t& left = Shared<FontState>().samplesLeft;
-    if (left == 0) return;
-    const std::size_t next = sampleCount - left--;
-    // An icon is looked up in the script of the letters around it.
-    const std::string sample = std::string(samples[next / weights.size()]) + Icon::Star;
-    TextLayout(sample, {.weight = weights[next % weights.size()]}).Rasterize(1, Color::White());
+    auto& samples = Shared<FontState>().samplesToLoad;
+    if (samples.empty()) return;
+    const auto& [text, weight] = samples.back();
+    TextLayout(text, {.weight = weight}).Rasterize(1, Color::White());
+    samples.pop_back();
 }
