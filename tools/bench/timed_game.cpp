@@ -24,8 +24,6 @@ double ThreadCpuMs() {
 
 TimedGame::TimedGame(Log log) : log(std::move(log)) {
     finishesBackgroundWork = false;
-    // Like a new process, the game gets no memory that an earlier one has warmed or left lying about.
-    malloc_trim(0);
 }
 
 void TimedGame::LaunchWithEverythingOpen(const std::optional<TrackData>& ownSong) {
@@ -38,6 +36,8 @@ void TimedGame::LaunchWithEverythingOpen(const std::optional<TrackData>& ownSong
         track.urlAudio = ownSong->urlAudio;
         track.urlMidi = ownSong->urlMidi;
     });
+    // Storing the progress took a launch of its own, whose freed memory a player's process would not hold.
+    malloc_trim(0);
     LaunchToSongList();
     // The graphics driver's memory counts, even where no more frames are painted.
     display.Show(drawList);
