@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr double longestClipChangeSeconds = 4;
+constexpr double longestSongChangeSeconds = 4;
 constexpr float longestCountedFrame = 0.05f;
 constexpr float musicToleranceSeconds = 0.005f;
 
@@ -137,12 +137,15 @@ void GameWatch::CheckSongList() {
     if (!game.IsOnSongList()) return;
     const Track& focused = *StageListView::GetCurrentStageView()->track;
     const TrackPtr& current = game.Manager().CurTrack();
-    if (!current || current->id != focused.id) ForbidLasting("the song in focus is not the current one");
+    // A flung list coasts for a while, and the song only changes once it has come to rest.
+    if (!current || current->id != focused.id) {
+        ForbidLasting("the song in focus is not the current one", longestSongChangeSeconds);
+    }
 
     // The player's own songs may well be unplayable.
     const bool isPackaged = !focused.id.empty() && focused.urlAudio.empty();
     if (isPackaged && !(MusicManager::IsPlaying() && MusicManager::Clip()->Name() == focused.id)) {
-        ForbidLasting("the song in focus is not the one that plays", longestClipChangeSeconds);
+        ForbidLasting("the song in focus is not the one that plays", longestSongChangeSeconds);
     }
 }
 
