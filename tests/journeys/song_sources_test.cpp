@@ -138,6 +138,8 @@ TEST_F(SongSources, APreparationOutlivesMusicThatStartsDuringItsFade) {
     game.FocusSong(0);
     game.Run(2);
     game.ClickSong(0);
+    // The status is still START from the first open's song.
+    game.RunUntil([] { return GameUIManager::GameStatus() == GameStatus::LOADING; });
     game.RunUntil([] { return GameUIManager::GameStatus() == GameStatus::START; });
     game.Run(0.3);
     ASSERT_FALSE(game.IsRunReady());
