@@ -68,6 +68,15 @@ TEST_F(Playing, NewStarsAreOnDiskWithTheRestOfTheirResultAtOnce) {
     EXPECT_THAT(Preferences::GetString("StagesUnlock"), HasSubstr(result.id + "|"));
 }
 
+TEST_F(Playing, QuittingBetweenTheFinishAndItsResultKeepsTheStars) {
+    game.Launch();
+    game.Play();
+    ASSERT_EQ(game.Song(0).rank, 0);
+    game.Relaunch();
+    EXPECT_EQ(game.Song(0).rank, 3);
+    EXPECT_EQ(game.Song(1).unlock, 1);
+}
+
 TEST_F(Playing, ContinuesFromTheFirstStarAfterAFall) {
     OpenTheFirstSong();
     game.Play({.stopsAtPercent = 48});

@@ -39,7 +39,6 @@ public:
 
     // Empty without clips. A triggered clip counts as current at once.
     std::string_view CurrentClip() const;
-    float ClipTime() const { return time; }
 
     float speed = 1;
     bool unscaledTime = false;

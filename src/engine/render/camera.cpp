@@ -30,10 +30,6 @@ Vec2 Camera::WorldToCanvas(Vec2 position) const {
     return CanvasToWorldMatrix(*this).Inverse().Point(position);
 }
 
-Vec2 Camera::CanvasToWorld(Vec2 point) const {
-    return CanvasToWorldMatrix(*this).Point(point);
-}
-
 void Camera::OnEnable() {
     Shared<EnabledSet<Camera>>().Add(*this);
 }

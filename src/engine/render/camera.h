@@ -11,9 +11,8 @@ public:
     static Camera* Main();
 
     Affine WorldToPixels() const;
-    // Between a world position and the canvas point that covers it on the screen.
+    // The canvas point that covers a world position on the screen.
     Vec2 WorldToCanvas(Vec2 position) const;
-    Vec2 CanvasToWorld(Vec2 point) const;
 
     // Half the height of the view, in world units.
     float size = 5;

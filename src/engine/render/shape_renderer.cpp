@@ -10,13 +10,6 @@ Rect CircleBounds(Vec2 center, float radius) {
 
 }  // namespace
 
-ShapeRenderer& ShapeRenderer::AddPolygon(std::vector<Vec2> corners, Paint paint, bool seamless) {
-    const Rect bounds = Outline::Bounds(corners);
-    return Add(bounds, [corners = std::move(corners), paint, seamless](const DrawContext& context) {
-        Shapes::FillPolygon(context, corners, paint, seamless);
-    });
-}
-
 ShapeRenderer& ShapeRenderer::AddRoundedRect(Rect area, float radius, Paint paint) {
     return Add(area, [=](const DrawContext& context) { Shapes::FillRoundedRect(context, area, radius, paint); });
 }

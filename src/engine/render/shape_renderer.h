@@ -10,7 +10,6 @@
 class ShapeRenderer : public Drawable {
 public:
     // See `Shapes` for what each one draws.
-    ShapeRenderer& AddPolygon(std::vector<Vec2> corners, Paint paint = {}, bool seamless = false);
     ShapeRenderer& AddRoundedRect(Rect area, float radius, Paint paint = {});
     ShapeRenderer& AddDisc(Vec2 center, float radius, Paint paint = {});
     ShapeRenderer& AddRing(Vec2 center, float radius, float width, Paint paint = {});

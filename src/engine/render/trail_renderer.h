@@ -9,7 +9,6 @@
 class TrailRenderer : public Drawable {
 public:
     void Clear() { points.clear(); }
-    int PositionCount() const { return static_cast<int>(points.size()); }
 
     void Draw(DrawContext& context) override;
 

@@ -36,10 +36,6 @@ std::shared_ptr<const Load> LoadInBackground(int index, LoadMode mode) {
     return scenes.load;
 }
 
-void Unload(int index) {
-    Shared<SceneGraph>().DestroyRoots([index](const SceneObject& root) { return root.scene == index; });
-}
-
 void SetActive(int index) {
     Shared<SceneGraph>().activeScene = index;
 }

@@ -21,7 +21,6 @@ struct Load {
 
 // The scene is built a few frames later, so that the present one is on screen meanwhile. `Single` unloads all others.
 std::shared_ptr<const Load> LoadInBackground(int index, LoadMode mode);
-void Unload(int index);
 
 // Roots that are created from now on belong to this scene.
 void SetActive(int index);

@@ -107,6 +107,11 @@ void GameUIManager::OnAppPause(bool paused) {
 }
 
 void GameUIManager::OnAppQuit() {
+    // A run's result shows two seconds after its end, and the window may be closed sooner.
+    const PlayerController* player = PlayerController::instance();
+    if (const auto result = player ? player->PendingResult() : std::nullopt) {
+        UpdateStage(result->stars, result->progressPercent, result->perfectPercent, result->score);
+    }
     UserData().updateTime = DateTime::Now().ToString();
     SaveUserData();
     SetNotification("app quit");

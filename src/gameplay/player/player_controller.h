@@ -10,6 +10,7 @@
 #include "engine/scene/single_instance.h"
 #include "engine/tween/tween.h"
 #include "gameplay/level/player_state.h"
+#include "gameplay/play_host.h"
 
 class Collider;
 class Light2D;
@@ -101,6 +102,8 @@ public:
     // From the first tap until the music can be heard.
     bool IsStarting() const { return isStarting; }
     bool IsInTheAir() const;
+    // From the end of a run until its result is handed over.
+    std::optional<RunResult> PendingResult() const;
 
     void CheckAutoPlay(const Toggle& toggle);
     void ToggleOnToastPerfect(const Toggle& toggle);
@@ -163,7 +166,7 @@ private:
     void SettleCanvas();
     Task Coast();
     Task ReleaseTrailsLater();
-    Task HandOverResult(int starCount, float progress);
+    Task HandOverResult();
 
     PlayerState lastAction;
     Ref<MapChild> lastMapChild;
@@ -187,6 +190,8 @@ private:
     int scoreSaving = 0;
     std::array<std::string, 5> perfectMesList;
 
+    // The stars and the progress, in percent, of a run whose result is still on its way.
+    std::optional<std::pair<int, float>> ending;
     bool isBlockingInput = false;
     Tween canvasShake;
     Vec2 canvasRest{};

@@ -71,7 +71,7 @@ void PlayerController::Die() {
     }
     isStart = isCanTouch = waitForPause = false;
     const int starCount = savePointAtStar = star;
-    const float progress = ResultProgress();
+    ending.emplace(starCount, ResultProgress());
     CheckPerfect();
 
     // The empty toast only keeps the pointer off the screen until the music has died away.
@@ -83,8 +83,8 @@ void PlayerController::Die() {
     StartTask(ReleaseTrailsLater());
     if (!lastAction.isJump) StartTask(Coast());
 
-    const Action onSilence = [self = Ref(this), run = runNumber, starCount, progress] {
-        if (self && self->runNumber == run) self->StartTask(self->HandOverResult(starCount, progress));
+    const Action onSilence = [self = Ref(this), run = runNumber] {
+        if (self && self->runNumber == run) self->StartTask(self->HandOverResult());
     };
     MusicManager::Stop(onSilence, true, timeDelayDie, onSilence);
 }
@@ -133,17 +133,24 @@ Task PlayerController::ReleaseTrailsLater() {
     KillTrails();
 }
 
-Task PlayerController::HandOverResult(int starCount, float progress) {
+std::optional<RunResult> PlayerController::PendingResult() const {
+    if (!ending) return std::nullopt;
+    const auto [starCount, progress] = *ending;
+    return RunResult{.score = currentScore,
+                     .perfectPercent = static_cast<int>(perfectRate * progress / 100),
+                     .stars = starCount,
+                     .progressPercent = static_cast<int>(progress),
+                     .musicSeconds = MusicManager::AudioTime()};
+}
+
+Task PlayerController::HandOverResult() {
     isBlockingInput = false;
     UIToast::Hide(true);
     co_await UnscaledSeconds(resultDelaySeconds);
 
     SettleCanvas();
-    const RunResult result{.score = currentScore,
-                           .perfectPercent = static_cast<int>(perfectRate * progress / 100),
-                           .stars = starCount,
-                           .progressPercent = static_cast<int>(progress),
-                           .musicSeconds = MusicManager::AudioTime()};
+    const RunResult result = PendingResult().value_or(RunResult());
+    ending.reset();
     RunReport::End(result, elapsedTime);
     PlayHost::Current().ShowGameOver(result);
 }

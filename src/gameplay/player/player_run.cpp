@@ -69,6 +69,7 @@ void PlayerController::EnableTouch(bool isReset) {
 void PlayerController::AbandonRun() {
     const bool ownsMusic = isStart || isStarting;
     ++runNumber;
+    ending.reset();
     StopAllTasks();
     if (ownsMusic) MusicManager::Stop({}, false, 0);
     if (std::exchange(isBlockingInput, false)) UIToast::ReleaseOverlay();
