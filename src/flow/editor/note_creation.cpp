@@ -4,6 +4,7 @@
 #include "engine/controls/input_field.h"
 #include "flow/editor/song_files.h"
 #include "flow/editor/ui_stage_edit.h"
+#include "flow/texts.h"
 #include "songs/midi_creator.h"
 #include "songs/song_file_names.h"
 #include "ui/messages/ui_toast.h"
@@ -31,7 +32,7 @@ Task LoadAudio(const FileUtils::SongData& song, const std::string& cacheName, Au
 
 std::string Explanation(FileStatus failure) {
     if (failure == FileStatus::IOException) return "The notes could not be saved. Is the disk full?";
-    return "This song is too short or too quiet to make notes from.";
+    return Localized("SongTooShortOrQuiet");
 }
 
 }  // namespace

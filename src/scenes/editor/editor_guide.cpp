@@ -4,6 +4,7 @@
 
 #include "engine/frame_time.h"
 #include "flow/editor/ui_stage_edit.h"
+#include "flow/texts.h"
 #include "scenes/kit/controls.h"
 #include "songs/midi_creator.h"
 
@@ -21,7 +22,7 @@ bool IsFilled(const Ref<InputField>& field) {
 void EditorGuide::OnCreate() {
     MidiCreator::OnProcessChanged().Subscribe(*this, [this](float share) { analysed = share; });
     editor->onOpened.Subscribe(*this, [this] {
-        heading->text = editor->IsNewSong() ? "Add your song" : "Edit your song";
+        heading->text = Localized(editor->IsNewSong() ? "AddYourSong" : "EditYourSong");
         editor->deleteButton->Object().SetActive(!editor->IsNewSong());
         shown = 0;
     });

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/text.h"
+#include "flow/texts.h"
 #include "scenes/editor/editor_guide.h"
 #include "scenes/editor/tuning_panel.h"
 #include "scenes/kit/behaviours.h"
@@ -21,7 +22,7 @@ Place Cell(float top, float left, float width) {
     return TopLeft({inset + left + width / 2, top + rowHeight / 2}, {width, rowHeight});
 }
 
-SceneObject& StepCard(SceneObject& column, int number, const char* title, float height, std::function<bool()> isDone) {
+SceneObject& StepCard(SceneObject& column, int number, const char* key, float height, std::function<bool()> isDone) {
     SceneObject& card = Card(column, "Step" + std::to_string(number), Sized(Theme::contentWidth, height)).Object();
     const Place badge = TopLeft({inset + 17, 33}, Vec2(34));
     Label(Ring(card, "Ring", badge, Theme::faintInk, 2).Object(), "Number", Fill(), Theme::action.At(18),
@@ -30,21 +31,26 @@ SceneObject& StepCard(SceneObject& column, int number, const char* title, float 
     tick.style.size = 22;
     Appear(*tick.Object().Parent(), 0.5f);
     ShowWhile(*tick.Object().Parent(), std::move(isDone));
-    Label(card, "Title", TopLeft({inset + 48 + 190, 33}, {380, 32}), Theme::action.Left(), title);
+    LocalizedLabel(card, key, TopLeft({inset + 48 + 190, 33}, {380, 32}), Theme::action.Left());
     return card;
 }
 
-Button& IconButton(SceneObject& parent, std::string name, const Place& place, const char* icon, const char* caption) {
+class IconCaption final : public Component {
+public:
+    IconCaption(const char* icon, const char* key) : icon(icon), key(key) {}
+
+private:
+    void OnEnable() override { Object().Get<Text>()->text = std::string(icon) + "  " + Localized(key); }
+
+    const char* icon;
+    const char* key;
+};
+
+Button& IconButton(SceneObject& parent, std::string name, const Place& place, const char* icon, const char* key) {
     Button& button = PillButton(parent, std::move(name), place, "");
-    CaptionOf(button).text = std::string(icon) + "  " + caption;
+    CaptionOf(button).Object().Add<IconCaption>(icon, key);
     if (place.sizeDelta.y <= rowHeight) CaptionOf(button).style.size = 18;
     return button;
-}
-
-InputField& Field(SceneObject& card, std::string name, const Place& place, float size = 19) {
-    InputField& field = TextField(card, std::move(name), place);
-    field.fontSize = size;
-    return field;
 }
 
 std::string ShortName(std::string_view name) {
@@ -55,8 +61,8 @@ std::string ShortName(std::string_view name) {
 // Until it is edited it shows the file's name alone, since only the start of a whole path would fit.
 InputField& PathField(SceneObject& card, std::string name, const Place& place) {
     constexpr Type type = Theme::detail.At(16).Left();
-    InputField& field = Field(card, name, place, type.size);
-    field.placeholder = "or type its address";
+    InputField& field = TextField(card, name, place, "OrTypeItsAddress");
+    field.fontSize = type.size;
     Text& fileName = Label(Box(card, name + "File", place), "Name", Fill({.left = field.inset, .right = 12}), type);
     EveryFrame(field.Object(), [&field, &fileName] {
         const std::string_view path = field.Value();
@@ -78,19 +84,19 @@ void NoteBars(SceneObject& card, EditorGuide& guide, float down) {
 }
 
 void AudioStep(SceneObject& column, UIStageEdit& editor, EditorGuide& guide) {
-    SceneObject& card = StepCard(column, 1, "Pick any song you love", 132, [&guide] { return guide.HasAudio(); });
-    editor.browseMp3UrlButton = IconButton(card, "BrowseMp3Button", Cell(64, 0, halfWidth), Icon::Music, "Choose MP3");
+    SceneObject& card = StepCard(column, 1, "PickASong", 132, [&guide] { return guide.HasAudio(); });
+    editor.browseMp3UrlButton = IconButton(card, "BrowseMp3Button", Cell(64, 0, halfWidth), Icon::Music, "ChooseMp3");
     editor.mp3Url = PathField(card, "Mp3Field", Cell(64, halfWidth + gap, halfWidth));
     AccentWhile(*editor.browseMp3UrlButton, [&guide] { return !guide.HasAudio(); });
 }
 
 void NotesStep(SceneObject& column, UIStageEdit& editor, EditorGuide& guide) {
-    SceneObject& card = StepCard(column, 2, "Turn it into a road", 244, [&guide] { return guide.HasNotes(); });
+    SceneObject& card = StepCard(column, 2, "TurnItIntoARoad", 244, [&guide] { return guide.HasNotes(); });
     NoteBars(card, guide, 82);
     editor.createMidiButton =
-        IconButton(card, "CreateNotesButton", Cell(116, 0, innerWidth), Icon::Sparkles, "Create notes");
+        IconButton(card, "CreateNotesButton", Cell(116, 0, innerWidth), Icon::Sparkles, "CreateNotes");
     editor.browseMidUrlButton =
-        IconButton(card, "BrowseMidiButton", Cell(176, 0, halfWidth), Icon::FolderOpen, "Use a MIDI file");
+        IconButton(card, "BrowseMidiButton", Cell(176, 0, halfWidth), Icon::FolderOpen, "UseAMidiFile");
     editor.midUrl = PathField(card, "MidiField", Cell(176, halfWidth + gap, halfWidth));
     AccentWhile(*editor.createMidiButton, [&guide] { return guide.HasAudio() && !guide.HasNotes(); });
 }
@@ -98,17 +104,19 @@ void NotesStep(SceneObject& column, UIStageEdit& editor, EditorGuide& guide) {
 void NameStep(SceneObject& column, UIStageEdit& editor, EditorGuide& guide) {
     constexpr float wide = 300;
     constexpr float narrow = innerWidth - wide - gap;
-    SceneObject& card = StepCard(column, 3, "Give it a name", 230, [&guide] { return guide.HasName(); });
-    const auto labelled = [&card](const std::string& name, const char* caption, float top, float left,
+    SceneObject& card = StepCard(column, 3, "GiveItAName", 230, [&guide] { return guide.HasName(); });
+    const auto labelled = [&card](const std::string& name, const char* key, float top, float left,
                                   float width) -> InputField& {
         const Place above = TopLeft({inset + left + 6 + width / 2, top - 12}, {width, 20});
-        Label(card, name + "Label", above, Theme::caption.At(14).Left().In(Theme::softInk), caption);
-        return Field(card, name + "Field", Cell(top, left, width));
+        LocalizedLabel(card, key, above, Theme::caption.At(14).Left().In(Theme::softInk));
+        InputField& field = TextField(card, name + "Field", Cell(top, left, width));
+        field.fontSize = 19;
+        return field;
     };
-    editor.title = labelled("Title", "Title", 82, 0, wide);
-    editor.index = labelled("Index", "Place in list", 82, wide + gap, narrow);
-    editor.subTitle = labelled("Artist", "Artist", 162, 0, halfWidth);
-    editor.id = labelled("Id", "Id", 162, halfWidth + gap, halfWidth);
+    editor.title = labelled("Title", "SongTitle", 82, 0, wide);
+    editor.index = labelled("Index", "PlaceInList", 82, wide + gap, narrow);
+    editor.subTitle = labelled("Artist", "SongArtist", 162, 0, halfWidth);
+    editor.id = labelled("Id", "SongId", 162, halfWidth + gap, halfWidth);
 }
 
 void EditorBar(SceneObject& screen, UIStageEdit& editor, EditorGuide& guide) {
@@ -139,7 +147,7 @@ UIStageEdit& BuildTrackEditor(SceneObject& layer, MidiCreator& creator) {
     NameStep(column, editor, guide);
     editor.info = Label(column, "EditorStatus", Sized(Theme::contentWidth, 72), Theme::detail.Wrapped());
 
-    editor.saveButton = IconButton(screen, "SaveSongButton", Bottom(68, {330, 72}), Icon::Check, "Save song");
+    editor.saveButton = IconButton(screen, "SaveSongButton", Bottom(68, {330, 72}), Icon::Check, "SaveSong");
     AccentWhile(*editor.saveButton, [&guide] { return guide.HasAudio() && guide.HasNotes(); });
     BuildTuningPanel(screen, creator);
     return editor;
