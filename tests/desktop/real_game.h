@@ -26,8 +26,13 @@ protected:
     std::optional<VirtualDisplay> display;
     std::filesystem::path executable = BuildFolder() / "velvet-kite";
     // The graphics driver and the font library keep memory to the end; the headless tests look for the game's leaks.
-    ChildProcess::Environment environment{{"XDG_DATA_HOME", home.Path()},   {"DISPLAY", ""},
-                                          {"WAYLAND_DISPLAY", ""},          {"XDG_RUNTIME_DIR", ""},
-                                          {"SDL_VIDEODRIVER", ""},          {"SDL_AUDIODRIVER", "none"},
-                                          {"DBUS_SESSION_BUS_ADDRESS", ""}, {"ASAN_OPTIONS", "detect_leaks=0"}};
+    // With no bus address at all SDL forks to start a bus, and a fork can deadlock in the sanitizer's allocator.
+    ChildProcess::Environment environment{{"XDG_DATA_HOME", home.Path()},
+                                          {"DISPLAY", ""},
+                                          {"WAYLAND_DISPLAY", ""},
+                                          {"XDG_RUNTIME_DIR", ""},
+                                          {"SDL_VIDEODRIVER", ""},
+                                          {"SDL_AUDIODRIVER", "none"},
+                                          {"DBUS_SESSION_BUS_ADDRESS", "disabled:"},
+                                          {"ASAN_OPTIONS", "detect_leaks=0"}};
 };
