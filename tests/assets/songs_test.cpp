@@ -5,6 +5,7 @@
 #include "audio_measures.h"
 #include "data/records/user_data.h"
 #include "engine/audio/mp3_decoder.h"
+#include "harmony.h"
 #include "smf/channel_events.h"
 #include "smf/midi_file_reader.h"
 #include "songs/midi_data.h"
@@ -79,6 +80,13 @@ TEST_P(PackagedSong, KeepsEveryNoteAndLeavesRoomForJumpsAndCheckpoints) {
     for (const float star : {0.3f, 0.6f}) {
         EXPECT_TRUE(breathesBetween(star * (length + 2), (star + 0.1f) * length)) << "no checkpoint at " << star;
     }
+}
+
+TEST_P(PackagedSong, PlaysNoChordThatClashesWithTheMelody) {
+    const Arrangement band = Arrange(AsText(ReadFile(SourceFolder() / "assets/songs" / (GetParam() + ".abc"))));
+    ASSERT_GE(band.melody.size(), 48u);
+    ASSERT_FALSE(band.backing.empty());
+    for (const std::string& clash : Clashes(band)) ADD_FAILURE() << clash;
 }
 
 INSTANTIATE_TEST_SUITE_P(All, PackagedSong, testing::ValuesIn(SongIds()), [](const auto& info) { return info.param; });

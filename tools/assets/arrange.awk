@@ -8,6 +8,7 @@ BEGIN {
                 "  block 76 72  triangle 81 56  sleigh 83 76  castanets 85 76")
     chordTones[""] = "0 4 7";      chordTones["m"] = "0 3 7";      chordTones["dim"] = "0 3 6"
     chordTones["7"] = "0 4 7 10";  chordTones["m7"] = "0 3 7 10";  chordTones["maj7"] = "0 4 7 11"
+    chordTones["9"] = "0 4 7 10 14"
     lowestKey["bass"] = 34;  lowestKey["keys"] = 54;  lowestKey["pad"] = 55;  lowestKey["arp"] = 53
     $0 = "%%groove end bass=1 keys=c pad=c kick=X crash=X"
     DefineGroove()
@@ -77,7 +78,7 @@ function Play(directive,    words, i, name, bar, isLast, isDoubled) {
 
 function PlayBar(text, groove, isDoubled, isFill,    line, name) {
     ReadChords(text)
-    gsub(/"[^"]*"/, "", text)
+    text = WithoutChords(text)
     Melody("lead", text "|")
     Melody("double", isDoubled ? text "|" : "Z|")
     if (followsFill && groove != "end") PlayDrum("crash", "x")
@@ -107,7 +108,9 @@ function ReadChords(text,    token, duration, tripletNotes) {
     while (match(text, /"[^"]*"|\(3|[A-Ga-gz][,']*[0-9]*/)) {
         token = substr(text, RSTART, RLENGTH)
         text = substr(text, RSTART + RLENGTH)
-        if (token ~ /^"/) {
+        if (token ~ /^"[_^<>@]/) {
+            continue
+        } else if (token ~ /^"/) {
             chords[++chordCount] = substr(token, 2, length(token) - 2)
             chordStart[chordCount] = barUnits
         } else if (token == "(3") {
@@ -117,6 +120,16 @@ function ReadChords(text,    token, duration, tripletNotes) {
             barUnits += tripletNotes-- > 0 ? duration * 2 / 3 : duration
         }
     }
+}
+
+# Chord symbols go; annotations, such as the mark of a passing note, stay for the reader and sound nothing.
+function WithoutChords(text,    kept) {
+    while (match(text, /"[^"]*"/)) {
+        kept = kept substr(text, 1, RSTART - 1)
+        if (substr(text, RSTART + 1, 1) ~ /[_^<>@]/) kept = kept substr(text, RSTART, RLENGTH)
+        text = substr(text, RSTART + RLENGTH)
+    }
+    return kept text
 }
 
 function ChordAt(fraction,    i) {
