@@ -133,12 +133,13 @@ Arrangement Arrange(const std::string& sheet) {
     const int unit = std::stoi(meter[2]);
     arrangement.barLength = 4.0 * beats / unit;
     // Compound time falls in dotted quarters, four beats in halves; any other bar has its one strong beat.
-    if (unit == 8 && beats % 3 == 0)
+    if (unit == 8 && beats % 3 == 0) {
         arrangement.strongBeatGap = 1.5;
-    else if (beats == 4)
+    } else if (beats == 4) {
         arrangement.strongBeatGap = arrangement.barLength / 2;
-    else
+    } else {
         arrangement.strongBeatGap = arrangement.barLength;
+    }
     return arrangement;
 }
 

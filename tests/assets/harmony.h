@@ -22,7 +22,7 @@ struct Arrangement {
 // Runs the arranger and abc2midi on a lead sheet, as the build does. Throws when either fails.
 Arrangement Arrange(const std::string& sheet);
 
-// Each melody note that is struck against a backing note a semitone away, where a listener hears it: on a strong beat,
-// against a note that is struck with it, or against one struck on a strong beat and held. And each strong beat whose
-// melody note is not in the chord that the band plays there. Notes marked as passing are left out.
+// Each melody note struck a semitone from a backing note that sounds, where a listener hears it: on a strong beat, or
+// with the backing note struck at the same moment. And each bar whose first beat's melody note is not in the chord that
+// the band plays there. Notes marked as passing are left out.
 std::vector<std::string> Clashes(const Arrangement& arrangement);
