@@ -15,7 +15,7 @@ std::string Sheet(const std::string& id) {
     return AsText(ReadFile(SourceFolder() / "assets/songs" / (id + ".abc")));
 }
 
-// The songs' sheets hold the check's own tests: each of these wrong chords was once heard in them.
+// Each of these wrong chords was once in a song. Put back, it must be heard.
 TEST(Harmony, FindsEachChordThatOnceClashedWithATune) {
     struct Case {
         const char* id;
