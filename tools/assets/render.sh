@@ -69,20 +69,24 @@ master() {
 # LAME's header stays: it tells the decoder how much silence the encoder put in front.
 encode() { lame --quiet -q 7 -b 160 --noreplaygain master.wav result.mp3; }
 
+# The note file holds the notes of the melody that the road is made of, which are all of them or a selection.
 render_song() {
     local seconds
     seconds=$(awk -v folder=. -f "$tools/arrange.awk" "$source")
+    mkdir road
+    mv road.abc road
     mix_band
     sox mix.wav cut.wav fade t 0 "$(calc "$seconds + $tail_seconds")" 1.5
     master cut.wav $song_level
     encode
-    mv lead.mid result.mid
+    strictly abc2midi road/road.abc -o result.mid
 }
 
 # What rings on past the last bar is laid over the first, so the loop has no seam.
 render_loop() {
     local seconds
     seconds=$(awk -v folder=. -f "$tools/arrange.awk" "$source")
+    rm road.abc
     mix_band
     sox mix.wav ring.wav trim "$seconds"
     sox -m -v 1 mix.wav -v 1 ring.wav cut.wav trim 0 "$seconds"
