@@ -116,6 +116,17 @@ TEST(Catalogue, StartsEasyAndEachSongIsHarderThanTheLast) {
     }
 }
 
+TEST(Catalogue, TheMountainKingBuildsFromAWhisperToAStampede) {
+    const Pcm sound = DecodeMp3File(Asset("tracks/mountain_king.mp3"));
+    const std::vector<NoteData> notes = Notes("mountain_king");
+    constexpr double eightBars = 8 * 4 * 60.0 / 120;
+    const double first = notes.front().atTime;
+    const double last = notes.back().atTime;
+    const double rise = Loudness(sound, last - eightBars, last) - Loudness(sound, first, first + eightBars);
+    EXPECT_GE(rise, 15);
+    EXPECT_LE(rise, 20);
+}
+
 TEST(MenuTune, IsCalmAndLoopsWithoutAGapOrAClick) {
     const Pcm tune = DecodeMp3File(Asset("music/menu.mp3"));
     constexpr double sixteenBars = 16 * 4 * 60.0 / 84;
