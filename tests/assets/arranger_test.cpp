@@ -46,7 +46,7 @@ P:A
 P:B
 "C"(3cde c2 ^c=c c2|^f^F f^F z2 F2|
 P:C
-"C"z8|G2 GG G2 GG|
+"C"z8|G2 G/G/G G2 GG|
 )";
 
 // The sheet with the line that begins with `start` put in place of `line`.
@@ -111,7 +111,7 @@ TEST_F(Arranger, TheRoadTakesTheBeatsAndTheFirstOfEachQuickPairAndBreathesAfterA
     };
     EXPECT_THAT(road, ElementsAreArray(chosen));
     EXPECT_THAT(road, IsSubsetOf(melody));
-    EXPECT_EQ(melody.size(), 28u);
+    EXPECT_EQ(melody.size(), 29u);
 }
 
 TEST_F(Arranger, TheRoadTakesEveryNoteOfASheetThatSetsNoRoad) {
@@ -141,6 +141,8 @@ TEST_F(Arranger, RefusesWhatItCannotPlay) {
              {"%%road", "%%road gap=0.2 pace=1"},
              {"%%play plain AB", "%%play plain AB loud=loudest"},
              {"%%play plain AB", "%%play plain AB loud=p-mf-f"},
+             {"\"C\"z8|", "\"C\"z8|G2 GG G2 G|"},
+             {"\"C\"z8|", "\"C\"z8|G2 G/G/ G2 GG|"},
          }) {
         SCOPED_TRACE(line);
         EXPECT_EQ(Arrange(With(quickSheet, start, line)), 1);

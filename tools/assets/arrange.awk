@@ -38,6 +38,7 @@ BEGIN {
     beatTicks = 4 * ticksPerQuarter / meter[2] * (meter[2] == 8 && meter[1] % 3 == 0 && meter[1] > 3 ? 3 : 1)
 }
 /^L:/ { split(substr($0, 3), noteUnit, "/"); unitTicks = 4 * ticksPerQuarter * noteUnit[1] / noteUnit[2] }
+/^K:/ && !unitTicks { unitTicks = barTicks < 3 * ticksPerQuarter ? ticksPerQuarter / 4 : ticksPerQuarter / 2 }
 /^Q:1\/4=/ { tempo = substr($0, 7) }
 /^[A-Z]:/ { header = header $0 "\n"; next }
 { count = split($0, cells, "|"); for (i = 1; i < count; i++) bars[section, ++barCount[section]] = cells[i] }
@@ -178,9 +179,10 @@ function ReadRoad(words, first, settings,    i, pair) {
 
 # Notes each of the melody's notes of one bar, where it starts and how long it sounds, and keeps the bar for
 # WriteRoad. A note tied to the one before is no new note: it lengthens the first. Annotations pass unread.
-function ReadRoadNotes(text,    token, offset, ticks, tripletNotes, pieces, isTiedOn) {
+function ReadRoadNotes(text,    bar, token, offset, ticks, tripletNotes, pieces, isTiedOn) {
+    bar = text
     roadLines[++roadLineCount] = ""
-    while (match(text, /"[^"]*"|\(3|[_=^]*[A-Ga-gz][,']*[0-9]*-?/)) {
+    while (match(text, /"[^"]*"|\(3|[_=^]*[A-Ga-gz][,']*[0-9\/]*-?/)) {
         roadPiece[roadLineCount, ++pieces] = substr(text, 1, RSTART - 1)
         token = substr(text, RSTART, RLENGTH)
         text = substr(text, RSTART + RLENGTH)
@@ -190,7 +192,7 @@ function ReadRoadNotes(text,    token, offset, ticks, tripletNotes, pieces, isTi
             tripletNotes = 3
             continue
         }
-        ticks = (match(token, /[0-9]+/) ? substr(token, RSTART, RLENGTH) : 1) * unitTicks
+        ticks = Length(token) * unitTicks
         if (tripletNotes-- > 0) ticks = ticks * 2 / 3
         if (token !~ /z/) {
             roadNote[roadLineCount, pieces] = ++noteCount
@@ -208,6 +210,21 @@ function ReadRoadNotes(text,    token, offset, ticks, tripletNotes, pieces, isTi
     }
     roadPiece[roadLineCount, ++pieces] = text
     roadPieceCount[roadLineCount] = pieces
+    # What the road cannot time would move it off the music.
+    gsub(/"[^"]*"/, "", bar)
+    if (bar ~ /[{}<>]|\[|\]/ || Distance(offset, barTicks) > 0.5) Fail("cannot time the bar " bar)
+}
+
+# A note's length in units of L: `A2`, `A`, `A3/2`, `A/` (a half) or `A//` (a quarter).
+function Length(token,    numerator, slashes, denominator) {
+    sub(/-$/, "", token)
+    numerator = match(token, /^[^\/]*[0-9]/) ? substr(token, RSTART, RLENGTH) : ""
+    sub(/^[^0-9\/]*/, "", numerator)
+    numerator = numerator == "" ? 1 : numerator + 0
+    if (!match(token, /\/+[0-9]*$/)) return numerator
+    denominator = substr(token, RSTART, RLENGTH)
+    slashes = gsub(/\//, "", denominator)
+    return numerator / (denominator == "" ? 2 ^ slashes : denominator + 0)
 }
 
 # Of the melody's notes, the road takes first those held `hold` seconds or more, then the notes on the beat, then
@@ -274,7 +291,7 @@ function WriteRoad(    file, line, piece, note, text, token, pitch, carried) {
                 pitch = substr(token, RSTART, RLENGTH)
                 if (!isTaken[noteHead[note]]) {
                     if (token ~ /^[_=^]/) carried[pitch] = substr(token, 1, index(token, substr(pitch, 1, 1)) - 1)
-                    token = "z" (match(token, /[0-9]+/) ? substr(token, RSTART, RLENGTH) : "")
+                    token = "z" (match(token, /[0-9\/]+/) ? substr(token, RSTART, RLENGTH) : "")
                 } else if (pitch in carried) {
                     if (token !~ /^[_=^]/) token = carried[pitch] token
                     delete carried[pitch]
