@@ -10,8 +10,22 @@
 
 namespace {
 
-// About 12 ms: short enough for taps to feel immediate, long enough not to break up on a busy machine.
-constexpr int bufferFrames = 512;
+// About 46 ms. With a quarter of that, the sound broke up whenever other programs kept most cores busy: the server
+// asked for the next buffer up to 10 ms late. Taps make no sound, so the longer wait only delays the menus' clicks, and
+// the clock takes it out of the music's timing.
+constexpr int bufferFrames = 2048;
+
+// The latency setting was tuned with buffers of this size, so only the delay of a longer one is the clock's to take
+// away, and the setting keeps its meaning.
+constexpr int tunedBufferFrames = 512;
+
+// A sound server asks for the next buffer before the last one has played out: a frame was heard 7 ms after it was mixed
+// with buffers of 512 frames, and 29 ms after with 2048.
+constexpr double heardAfterBuffers = 0.62;
+
+double DelayBeyondTuned(const SDL_AudioSpec& obtained) {
+    return heardAfterBuffers * (obtained.samples - tunedBufferFrames) / obtained.freq;
+}
 
 bool StartDriver() {
     const QuietLibraries quiet;
@@ -46,9 +60,13 @@ void SoundCard::Reconnect() {
                                .samples = bufferFrames,
                                .callback = Fill,
                                .userdata = this};
+    SDL_AudioSpec obtained{};
     const QuietLibraries quiet;
-    device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-    if (device != 0) SDL_PauseAudioDevice(device, 0);
+    // A card may insist on buffers of its own size, and the delay is that of the buffer it has.
+    device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
+    if (device == 0) return;
+    mixer.SetOutputDelay(DelayBeyondTuned(obtained));
+    SDL_PauseAudioDevice(device, 0);
 }
 
 void SoundCard::Fill(void* self, std::uint8_t* buffer, int bytes) {

@@ -26,9 +26,9 @@ double AudioClock::Read(double monotonic) {
 
 std::int64_t AudioClock::TakeFrames(std::int64_t count, double monotonic) {
     const double now = monotonic + aheadOfMonotonic;
-    const double cardLead = static_cast<double>(nextFrame) / sampleRate - now;
+    const double cardLead = static_cast<double>(nextFrame) / sampleRate - outputDelay - now;
     if (!hasCard || cardLead < -stalledSeconds || cardLead > racingSeconds) {
-        nextFrame = std::llround(now * sampleRate);
+        nextFrame = std::llround((now + outputDelay) * sampleRate);
         cardAheadOfMonotonic = aheadOfMonotonic;
         cardInStepSince = monotonic;
         hasCard = true;

@@ -47,6 +47,11 @@ double Mixer::Now(double monotonic) {
     return clock.Read(monotonic);
 }
 
+void Mixer::SetOutputDelay(double seconds) {
+    const std::scoped_lock lock(mutex);
+    clock.SetOutputDelay(seconds);
+}
+
 Mixer::VoiceId Mixer::Start(std::shared_ptr<const AudioClip> clip, const Playback& playback, Voice::Timing timing) {
     // With every slot taken, the voice that is nearest its end gives way.
     const auto endTime = [](const Slot& slot) { return slot.voice.IsInUse() ? slot.voice.EndTime() : -HUGE_VAL; };

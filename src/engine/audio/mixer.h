@@ -22,6 +22,8 @@ public:
 
     // The audio clock, in seconds.
     double Now(double monotonic);
+    // See AudioClock::SetOutputDelay.
+    void SetOutputDelay(double seconds);
 
     VoiceId Start(std::shared_ptr<const AudioClip> clip, const Playback& playback, Voice::Timing timing);
     void Change(VoiceId id, const Playback& playback);
