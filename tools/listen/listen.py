@@ -3,11 +3,12 @@
 
     listen.py record OUT   records the default sink's monitor until stopped (Ctrl-C): OUT.raw, 32-bit float stereo at
                            44.1 kHz, and OUT.times, the monotonic time at which each piece arrived
-    listen.py gaps OUT     lists each stretch of 1 ms or more of digital silence with sound on both sides, which is what
-                           a card that was not fed in time plays
+    listen.py gaps OUT     lists each stretch of 1 ms to 100 ms of digital silence with sound on both sides, which is
+                           what a card that was not fed in time plays; longer ones are the game's own pauses
 
 Play the game meanwhile, on a machine made busy on purpose: `timeout 600 sh -c 'while :; do :; done' &`, once for
 each core to be taken. A server without a sound card can be given a null sink: `pactl load-module module-null-sink`.
+It needs NumPy and the sound server's own tools, pactl and parec (Debian: python3-numpy, pulseaudio-utils).
 The times relate the recording to the monotonic clock, so that what was heard can be set against what the game did
 when: a line through the earliest arrival of each second, as the sink's rate is not quite the clock's.
 """
@@ -20,6 +21,7 @@ import numpy
 
 RATE = 44100
 SHORTEST_GAP = RATE // 1000
+LONGEST_GAP = RATE // 10
 # Sound on both sides: above this level over 50 ms.
 AROUND = RATE // 20
 LEVEL = 1e-3
@@ -67,7 +69,7 @@ def gaps(out):
 
     found = 0
     for start, end in zip(edges[0::2], edges[1::2]):
-        if end - start >= SHORTEST_GAP and loud(mono[max(0, start - AROUND):start]) and loud(mono[end:end + AROUND]):
+        if SHORTEST_GAP <= end - start <= LONGEST_GAP and loud(mono[max(0, start - AROUND):start]) and loud(mono[end:end + AROUND]):
             found += 1
             print(f"gap at {start / RATE:9.3f} s of the recording (monotonic {clock(start):.3f}), "
                   f"{(end - start) / RATE * 1000:.1f} ms")
