@@ -7,12 +7,21 @@
 
 class StallTimer {
 public:
-    explicit StallTimer(float timeOut) : timeOut(timeOut) {}
+    // Work that moves by less than `leastPerSecond` times `timeOut` within `timeOut` seconds counts as stalled, so a
+    // trickle cannot keep it alive. With 0, any change is progress.
+    explicit StallTimer(float timeOut, double leastPerSecond = 0)
+        : timeOut(timeOut), leastStep(leastPerSecond * timeOut) {}
 
-    // Once a frame, with any measure that changes while the work moves.
+    // Once a frame, with any measure that grows while the work moves.
     bool HasStalled(double progress) {
-        idleSeconds = progress != lastProgress ? 0 : idleSeconds + Time::Delta();
-        lastProgress = progress;
+        const bool hasMoved =
+            !lastProgress || (progress != *lastProgress && (leastStep <= 0 || progress - *lastProgress >= leastStep));
+        if (hasMoved) {
+            idleSeconds = 0;
+            lastProgress = progress;
+        } else {
+            idleSeconds += Time::Delta();
+        }
         return idleSeconds >= timeOut;
     }
 
@@ -20,7 +29,9 @@ public:
 
 private:
     float timeOut;
+    double leastStep;
     float idleSeconds = 0;
-    // None at first: the length of the frame in which the work starts had passed before it.
+    // Where the last useful progress left it. None at first: the length of the frame in which the work starts had
+    // passed before it.
     std::optional<double> lastProgress;
 };

@@ -13,8 +13,9 @@ struct DownloadEvents {
     Event<const std::string&, const std::string&, std::uint64_t> contentFailed;
 };
 
-WebRequest StartDownload(const std::string& url, const std::filesystem::path& path) {
-    return path.empty() ? WebRequest::Failed("Invalid file name") : WebRequest::Download(url, path);
+WebRequest StartDownload(const std::string& url, const std::filesystem::path& path, std::uint64_t largestBytes) {
+    if (path.empty()) return WebRequest::Failed("Invalid file name");
+    return WebRequest::Download(url, path, largestBytes, WWWHelper::slowestBytesPerSecond);
 }
 
 }  // namespace
@@ -64,10 +65,11 @@ Event<const std::string&, const std::string&, std::uint64_t>& WWWHelper::OnConte
     return Shared<DownloadEvents>().contentFailed;
 }
 
-Task WWWHelper::DoDownloadFile(std::string url, std::string fileName, LoadResult<std::string> result, float timeOut) {
+Task WWWHelper::DoDownloadFile(std::string url, std::string fileName, LoadResult<std::string> result, float timeOut,
+                               std::uint64_t largestBytes) {
     const std::string path = FileNameToPath(fileName);
-    WebRequest request = StartDownload(url, path);
-    StallTimer stall(timeOut);
+    WebRequest request = StartDownload(url, path, largestBytes);
+    StallTimer stall(timeOut, slowestBytesPerSecond);
 
     // Bytes, not the fraction: a server that declares no length stays at 0 % while it delivers.
     while (!request.IsDone() && !stall.HasStalled(static_cast<double>(request.BytesReceived()))) {
@@ -76,6 +78,7 @@ Task WWWHelper::DoDownloadFile(std::string url, std::string fileName, LoadResult
     }
 
     if (!request.IsDone()) {
+        // Takes the draft away with it.
         request.Abort();
         OnDownloadEnded().Raise(false, "TimeOut", url);
         Console::Error("[DoDownloadFile] " + path + " TimeOut");
@@ -91,9 +94,10 @@ Task WWWHelper::DoDownloadFile(std::string url, std::string fileName, LoadResult
     }
 }
 
-Task WWWHelper::DownloadUnlessCached(std::string url, std::string fileName, float timeOut, bool autoRetry) {
+Task WWWHelper::DownloadUnlessCached(std::string url, std::string fileName, float timeOut, bool autoRetry,
+                                     std::uint64_t largestBytes) {
     for (int attemptsLeft = autoRetry ? 2 : 1; attemptsLeft > 0 && !IsExit(fileName); --attemptsLeft) {
-        auto download = DoDownloadFile(url, fileName, nullptr, timeOut);
+        auto download = DoDownloadFile(url, fileName, nullptr, timeOut, largestBytes);
         co_await download;
     }
 }

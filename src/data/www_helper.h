@@ -12,6 +12,7 @@
 #include "engine/host.h"
 #include "engine/scene/component.h"
 #include "engine/scene/single_instance.h"
+#include "smf/midi_file_reader.h"
 
 class AudioClip;
 class Picture;
@@ -31,6 +32,11 @@ public:
     using GetResult = std::function<void(FileStatus, T, const std::string&)>;
 
     static constexpr float defaultTimeOut = 10;
+    // No song comes near it: the audio of twenty minutes, the longest that plays, is under 50 MB even at the highest
+    // bit rate.
+    static constexpr std::uint64_t largestDownloadBytes = 64 << 20;
+    // A download that gets less than this many bytes a second over its time-out has stalled.
+    static constexpr std::uint32_t slowestBytesPerSecond = 4 << 10;
 
     // Starts with "http://" or "https://". Anything else is a path on the device.
     static bool IsDownloadAddress(std::string_view text);
@@ -50,9 +56,10 @@ public:
     // (url, error, bytes received) of a getter whose request failed.
     static Event<const std::string&, const std::string&, std::uint64_t>& OnContentFailed();
 
-    // Gives up after `timeOut` seconds without progress. Answers with the cache path, or with the stalled seconds.
+    // Gives up after `timeOut` seconds below the slowest pace, or on an answer above `largestBytes`, and then leaves
+    // no trace: an older copy stays. Answers with the cache path, or with the stalled seconds.
     static Task DoDownloadFile(std::string url, std::string fileName, LoadResult<std::string> result,
-                               float timeOut = defaultTimeOut);
+                               float timeOut = defaultTimeOut, std::uint64_t largestBytes = largestDownloadBytes);
 
     // Loads the cached file, downloading it first if need be. T is AudioClipPtr, Bytes, std::string or Texture.
     template <class T>
@@ -95,7 +102,14 @@ public:
 private:
     void OnCreate() override;
 
-    static Task DownloadUnlessCached(std::string url, std::string fileName, float timeOut, bool autoRetry);
+    static Task DownloadUnlessCached(std::string url, std::string fileName, float timeOut, bool autoRetry,
+                                     std::uint64_t largestBytes);
+
+    // Bytes are a note file, which is never anywhere near a song's audio in size.
+    template <class T>
+    static constexpr std::uint64_t LargestDownloadOf() {
+        return std::same_as<T, Bytes> ? Smf::MidiFileReader::largestFileBytes : largestDownloadBytes;
+    }
 
     template <class T>
     static Task Refuse(GetResult<T> result, std::string reason) {
@@ -106,7 +120,7 @@ private:
 
 template <class T>
 Task WWWHelper::DoGetFile(std::string url, std::string fileName, GetResult<T> result, float timeOut, bool autoRetry) {
-    auto download = DownloadUnlessCached(url, fileName, timeOut, autoRetry);
+    auto download = DownloadUnlessCached(url, fileName, timeOut, autoRetry, LargestDownloadOf<T>());
     co_await download;
     auto load = IsExit(fileName)
                     ? DoLoadFile<T>("file://" + FileNameToPath(fileName).string(), fileName, result, timeOut)

@@ -123,6 +123,10 @@ std::optional<MidiFile> MidiFileReader::FromBytes(ByteView data) {
 }
 
 std::optional<MidiFile> MidiFileReader::FromStream(InputStream& stream) {
+    if (stream.Remaining() > largestFileBytes) {
+        Console::Error(fmt::format("A MIDI file of {} bytes is larger than any song's notes", stream.Remaining()));
+        return std::nullopt;
+    }
     try {
         return MidiFileReader(stream).ReadHeaderAndTracks();
     } catch (const std::exception& failure) {

@@ -11,7 +11,11 @@ namespace Smf {
 // One reader serves one file, so that no running status leaks into the next.
 class MidiFileReader {
 public:
-    // Malformed data gives nothing, and its reason goes to the console. Main thread only.
+    // Over a hundred thousand notes, ten times what the longest song can play, and still read in a tenth of a second.
+    // A larger file is refused unread, since reading holds many times its size in memory.
+    static constexpr std::size_t largestFileBytes = 1 << 20;
+
+    // Malformed or larger data gives nothing, and its reason goes to the console. Main thread only.
     static std::optional<MidiFile> FromBytes(ByteView data);
     static std::optional<MidiFile> FromStream(InputStream& stream);
 

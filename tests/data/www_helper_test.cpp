@@ -29,6 +29,19 @@ Bytes MidiFileOfSize(std::uint8_t size) {
     return file;
 }
 
+// A valid file just above the size of any song's notes.
+Bytes LargeMidiFile() {
+    Bytes text(Smf::MidiFileReader::largestFileBytes, 'x');
+    const auto size = static_cast<std::uint32_t>(text.size() + 10);
+    Bytes file = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 1, 224, 'M', 'T', 'r', 'k'};
+    for (const int shift : {24, 16, 8, 0}) file.push_back(static_cast<std::uint8_t>(size >> shift));
+    // A text event whose length, 2^20, takes three bytes.
+    file.insert(file.end(), {0, 255, 1, 0xC0, 0x80, 0x00});
+    file.insert(file.end(), text.begin(), text.end());
+    file.insert(file.end(), {0, 255, 47, 0});
+    return file;
+}
+
 Bytes Mp3OfLength(double seconds) {
     return EncodeMp3(MakeTone(seconds, 440, 0.5, 8000));
 }
@@ -84,7 +97,15 @@ protected:
         return Run<T>([&](auto result) { return WWWHelper::DoLoadResourceAsync<T>(name, result); });
     }
 
+    std::uint64_t FolderBytes() const {
+        std::uint64_t total = 0;
+        for (const auto& entry : fs::directory_iterator(host.dataFolder.Path())) total += entry.file_size();
+        return total;
+    }
+
     std::vector<std::string> reports;
+    struct : Tracked {
+    } watcher;
     HeadlessHost host;
     HttpTestServer server{host};
     const fs::path cached = host.dataFolder.Path() / "song";
@@ -93,7 +114,8 @@ protected:
 TEST_F(Fetching, ASlowDownloadThatKeepsMovingNeverTimesOut) {
     std::vector<float> progress;
     WWWHelper::OnProcessChanged().Subscribe([&](FileStatus, float fraction) { progress.push_back(fraction); });
-    const Bytes body(1000, 7);
+    // Ten seconds at 10 KB a second, above the slowest pace that counts as moving.
+    const Bytes body(100'000, 7);
     EXPECT_EQ(Download(server.Serve("/a", {body, Delivery::Trickle})).value, cached);
     EXPECT_EQ(ReadFile(cached), body);
     EXPECT_TRUE(std::ranges::is_sorted(progress));
@@ -111,6 +133,63 @@ TEST_F(Fetching, AStalledDownloadTimesOutAndLeavesNothing) {
     EXPECT_EQ(answer.status, FileStatus::TimeOut);
     EXPECT_NEAR(ParseFloat(answer.value).value(), 2, 0.02);
     EXPECT_THAT(reports, ElementsAre("False TimeOut"));
+    EXPECT_TRUE(fs::is_empty(host.dataFolder.Path()));
+}
+
+TEST_F(Fetching, ATrickleOrSilenceAfterTheHeadersTimesOutAndKeepsTheOlderCopy) {
+    ReplaceFile(cached, AsBytes("the older copy"));
+    const double slowest = WWWHelper::slowestBytesPerSecond;
+    const std::pair<const char*, HttpTestServer::Answer> cases[] = {
+        {"a byte a second", {.delivery = Delivery::Endless, .declaresLength = false, .bytesPerSecond = 1}},
+        {"just below the pace",
+         {.delivery = Delivery::Endless, .declaresLength = false, .bytesPerSecond = slowest * 0.9}},
+        {"headers, then nothing", {.body = Bytes(1), .delivery = Delivery::Stall, .declaredLength = 1'000'000}},
+    };
+    const std::uint64_t older = fs::file_size(cached);
+    for (const auto& [name, answer] : cases) {
+        std::uint64_t largestDraft = 0;
+        host.beforeFrame.Subscribe(watcher, [&] { largestDraft = std::max(largestDraft, FolderBytes() - older); });
+        const double start = host.Now();
+        const auto result = Download(server.Serve("/a", answer));
+        host.beforeFrame.Unsubscribe(watcher);
+        EXPECT_EQ(result.status, FileStatus::TimeOut) << name;
+        EXPECT_NEAR(host.Now() - start, 2, 0.1) << name;
+        EXPECT_LT(largestDraft, 2 * slowest) << name;
+        EXPECT_EQ(AsText(ReadFile(cached)), "the older copy") << name;
+        EXPECT_EQ(fs::directory_iterator(host.dataFolder.Path())->path(), cached) << name;
+    }
+}
+
+TEST_F(Fetching, AnAnswerLargerThanTheCapIsCutOffBeforeItFillsTheFolder) {
+    constexpr std::uint64_t cap = 300'000;
+    const auto download = [&](const HttpTestServer::Answer& answer) {
+        fs::remove(cached);
+        std::uint64_t largestFolder = 0;
+        host.beforeFrame.Subscribe(watcher, [&] { largestFolder = std::max(largestFolder, FolderBytes()); });
+        const auto result = Run<std::string>([&](auto callback) {
+            return WWWHelper::DoDownloadFile(server.Serve("/a", answer), "song", callback, 2, cap);
+        });
+        host.beforeFrame.Unsubscribe(watcher);
+        EXPECT_LE(largestFolder, cap);
+        return result.status;
+    };
+    for (const bool declaresLength : {true, false}) {
+        EXPECT_EQ(download({.body = Bytes(cap), .declaresLength = declaresLength}), FileStatus::Success);
+        EXPECT_EQ(download({.body = Bytes(cap + 1), .declaresLength = declaresLength}), FileStatus::Fail);
+    }
+    EXPECT_EQ(download({.delivery = Delivery::Endless, .declaresLength = false}), FileStatus::Fail);
+    // A declaration alone is refused before the body.
+    EXPECT_EQ(download({.delivery = Delivery::Stall, .declaredLength = std::uint64_t{2} << 30}), FileStatus::Fail);
+    // A body longer than its declaration ends where it said.
+    EXPECT_EQ(download({.delivery = Delivery::Endless, .declaredLength = 1000}), FileStatus::Success);
+    EXPECT_EQ(fs::file_size(cached), 1000u);
+    EXPECT_THAT(reports, testing::Contains(testing::HasSubstr("too large")));
+    EXPECT_THAT(reports, testing::Contains("False Maximum file size exceeded"));
+
+    // Note files have a cap of their own, far below that of audio.
+    fs::remove(cached);
+    ASSERT_GT(LargeMidiFile().size(), Smf::MidiFileReader::largestFileBytes);
+    EXPECT_EQ(GetFile<Bytes>(server.Serve("/a", {.body = LargeMidiFile()})).error, "File not found");
     EXPECT_TRUE(fs::is_empty(host.dataFolder.Path()));
 }
 
@@ -138,7 +217,7 @@ TEST_F(Fetching, AFailedDownloadIsTriedOnceMoreAndThenNotFound) {
 
 TEST_F(Fetching, ACachedNoteFileIsUsedUntilItFailsItsCheck) {
     const std::string url = server.Serve("/a", {MidiFileOfSize(101)});
-    for (const Bytes& bad : {MidiFileOfSize(100), Bytes(500, 'x')}) {
+    for (const Bytes& bad : {MidiFileOfSize(100), Bytes(500, 'x'), LargeMidiFile()}) {
         ReplaceFile(cached, bad);
         EXPECT_EQ(GetFile<Bytes>(url).error, fileError);
         EXPECT_FALSE(WWWHelper::IsExit("song"));

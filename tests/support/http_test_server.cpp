@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <limits>
 #include <system_error>
 
 #include <netinet/in.h>
@@ -18,15 +19,25 @@ namespace {
 using Answer = HttpTestServer::Answer;
 using Delivery = HttpTestServer::Delivery;
 
+// What one turn sends of an endless body at most, so that the server's own memory stays small.
+constexpr std::size_t endlessBytesPerTurn = 1 << 20;
+
 std::string HeadOf(const Answer& answer) {
     std::string head = "HTTP/1.1 " + std::to_string(answer.status) + " Test\r\nConnection: close\r\n";
-    if (answer.declaresLength) head += "Content-Length: " + std::to_string(answer.body.size()) + "\r\n";
+    const std::uint64_t declared = answer.declaredLength.value_or(answer.body.size());
+    if (answer.declaresLength) head += "Content-Length: " + std::to_string(declared) + "\r\n";
     if (!answer.location.empty()) head += "Location: " + answer.location + "\r\n";
     return head + "\r\n";
 }
 
 std::size_t BodyBytesDue(const Answer& answer, double seconds) {
     const std::size_t size = answer.body.size();
+    if (answer.bytesPerSecond > 0) {
+        const auto allowed = static_cast<std::size_t>(seconds * answer.bytesPerSecond);
+        if (answer.delivery == Delivery::Endless) return allowed;
+        return std::min(allowed, answer.delivery == Delivery::Whole ? size : size / 2);
+    }
+    if (answer.delivery == Delivery::Endless) return std::numeric_limits<std::size_t>::max();
     if (answer.delivery == Delivery::Whole) return size;
     if (answer.delivery != Delivery::Trickle) return size / 2;
     return std::min(size, size * static_cast<std::size_t>(seconds / answer.trickleSeconds) / 10);
@@ -44,11 +55,26 @@ struct HttpTestServer::Connection {
     ~Connection() { close(socket); }
 
     void SendWhatIsDue(double now) {
+        if (answer->delivery == Delivery::Endless) return SendEndlessly(now);
         const std::size_t due = response.size() - answer->body.size() + BodyBytesDue(*answer, now - askedAt);
         const ssize_t count = send(socket, response.data() + sent, due - sent, MSG_NOSIGNAL);
         sent += std::max<ssize_t>(count, 0);
         isOver = (count < 0 && errno != EAGAIN) || sent == response.size() ||
                  (sent == due && answer->delivery == Delivery::CutOff);
+    }
+
+    // `response` holds only the head, and the body repeats without end.
+    void SendEndlessly(double now) {
+        const std::size_t due = std::min(BodyBytesDue(*answer, now - askedAt), bodySent + endlessBytesPerTurn);
+        std::string bytes = response.substr(std::min(sent, response.size()));
+        const ByteView pattern = answer->body;
+        for (std::size_t i = bodySent; i < due; ++i) bytes.push_back(static_cast<char>(pattern[i % pattern.size()]));
+        const ssize_t count = send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        const auto taken = static_cast<std::size_t>(std::max<ssize_t>(count, 0));
+        const std::size_t headTaken = std::min(taken, response.size() - std::min(sent, response.size()));
+        sent += headTaken;
+        bodySent += taken - headTaken;
+        isOver = count < 0 && errno != EAGAIN;
     }
 
     const int socket;
@@ -57,6 +83,7 @@ struct HttpTestServer::Connection {
     double askedAt = 0;
     std::string response;
     std::size_t sent = 0;
+    std::size_t bodySent = 0;
     bool isOver = false;
 };
 
@@ -118,5 +145,10 @@ void HttpTestServer::ReadRequest(Connection& connection, double now) {
     ++requestCounts[path];
     connection.answer = answers.contains(path) ? answers[path] : Answer{.body = Bytes(200, '?'), .status = 404};
     connection.askedAt = now;
-    connection.response = HeadOf(*connection.answer) + AsText(connection.answer->body);
+    connection.response = HeadOf(*connection.answer);
+    if (connection.answer->delivery == Delivery::Endless) {
+        if (connection.answer->body.empty()) connection.answer->body = Bytes(1, '?');
+    } else {
+        connection.response += AsText(connection.answer->body);
+    }
 }

@@ -3,6 +3,7 @@
 
 #include <list>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "base/files.h"
@@ -22,6 +23,8 @@ public:
         CutOff,
         // A tenth of the body every `trickleSeconds`.
         Trickle,
+        // The body again and again, and never an end.
+        Endless,
     };
 
     struct Answer {
@@ -31,6 +34,10 @@ public:
         std::string location;
         bool declaresLength = true;
         double trickleSeconds = 1;
+        // Declared in place of the body's own size.
+        std::optional<std::uint64_t> declaredLength;
+        // At most this many body bytes a second; 0 is as fast as the connection takes them.
+        double bytesPerSecond = 0;
     };
 
     explicit HttpTestServer(HeadlessHost& host);

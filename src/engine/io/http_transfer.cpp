@@ -14,6 +14,9 @@ namespace {
 constexpr const char* allowedSchemes = "http,https";
 constexpr long mostRedirects = 16;
 
+// libcurl's own measure of a slow answer, on the wall clock, for when the game's clock stands still.
+constexpr long slowAnswerSeconds = 60;
+
 // Left alone, libcurl reads for as long as a fast link delivers. This still allows 15 MB a second.
 constexpr std::size_t mostBytesPerFrame = 256 << 10;
 
@@ -64,9 +67,9 @@ struct HttpTransfer::SharedSession {
     std::shared_ptr<Session> session;
 };
 
-HttpTransfer::HttpTransfer(const std::string& url)
+HttpTransfer::HttpTransfer(const std::string& url, HttpLimits limits)
     : session(SharedSession::Open()), handle(curl_easy_init(), curl_easy_cleanup) {
-    Configure(url);
+    Configure(url, limits);
     if (curl_multi_add_handle(session->multi, handle.get()) != CURLM_OK) {
         throw std::runtime_error("Cannot start the request");
     }
@@ -76,7 +79,7 @@ HttpTransfer::~HttpTransfer() {
     curl_multi_remove_handle(session->multi, handle.get());
 }
 
-void HttpTransfer::Configure(const std::string& url) {
+void HttpTransfer::Configure(const std::string& url, const HttpLimits& limits) {
     CURL* easy = handle.get();
     curl_easy_setopt(easy, CURLOPT_URL, Replace(url, " ", "%20").c_str());
     curl_easy_setopt(easy, CURLOPT_USERAGENT, "VelvetKite");
@@ -92,6 +95,13 @@ void HttpTransfer::Configure(const std::string& url) {
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Receive);
     // Otherwise aborting a request would wait for its name look-up.
     curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+    if (std::in_range<curl_off_t>(limits.largestBytes)) {
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.largestBytes));
+    }
+    if (limits.slowestBytesPerSecond > 0) {
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(limits.slowestBytesPerSecond));
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, slowAnswerSeconds);
+    }
     PreferCertificateFolder(easy);
 }
 

@@ -2,15 +2,24 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/io/transfer.h"
 
+struct HttpLimits {
+    // An answer that declares more fails before its body.
+    std::uint64_t largestBytes = std::numeric_limits<std::uint64_t>::max();
+    // Slower than this for a minute of the wall clock fails; 0 allows any pace.
+    std::uint32_t slowestBytesPerSecond = 0;
+};
+
 class HttpTransfer : public Transfer {
 public:
-    explicit HttpTransfer(const std::string& url);
+    explicit HttpTransfer(const std::string& url, HttpLimits limits = {});
     ~HttpTransfer() override;
 
     // Appends what has arrived to the body.
@@ -23,7 +32,7 @@ private:
     struct SharedSession;
 
     static std::size_t Receive(const char* data, std::size_t size, std::size_t count, HttpTransfer* transfer);
-    void Configure(const std::string& url);
+    void Configure(const std::string& url, const HttpLimits& limits);
     void ReadOneFrame();
     void RequireSuccess() const;
 

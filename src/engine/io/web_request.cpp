@@ -38,13 +38,20 @@ private:
 
 class DownloadTransfer : public Transfer {
 public:
-    DownloadTransfer(const std::string& url, const fs::path& file)
-        : draft(std::make_shared<DownloadDraft>(file)), http(url) {}
+    DownloadTransfer(const std::string& url, const fs::path& file, std::uint64_t largestBytes,
+                     std::uint32_t slowestBytesPerSecond)
+        : largestBytes(largestBytes),
+          draft(std::make_shared<DownloadDraft>(file)),
+          http(url, {.largestBytes = largestBytes, .slowestBytesPerSecond = slowestBytesPerSecond}) {}
 
     bool Advance(TransferProgress& progress) override {
         if (commit) return commit->IsDone() && commit->Take();
 
         const bool isWhole = http.Advance(progress);
+        // The declared length counts as soon as it is known, so a lie about it costs nothing but the headers.
+        if (progress.expected > largestBytes || progress.received > largestBytes) {
+            throw std::runtime_error("The file is too large");
+        }
         draft->Append(progress.body);
         progress.body.clear();
         if (isWhole) {
@@ -58,6 +65,7 @@ public:
     }
 
 private:
+    std::uint64_t largestBytes;
     std::shared_ptr<DownloadDraft> draft;
     HttpTransfer http;
     std::optional<BackgroundJob<bool>> commit;
@@ -114,9 +122,11 @@ WebRequest WebRequest::Get(const std::string& url, float timeLimit) {
     return IsWebAddress(url) ? Start<HttpTransfer>(timeLimit, url) : Failed("Malformed URL");
 }
 
-WebRequest WebRequest::Download(const std::string& url, const fs::path& file) {
+WebRequest WebRequest::Download(const std::string& url, const fs::path& file, std::uint64_t largestBytes,
+                                std::uint32_t slowestBytesPerSecond) {
     if (!IsWebAddress(url)) return Failed("Malformed URL");
-    return Start<DownloadTransfer>(std::numeric_limits<float>::infinity(), url, file);
+    return Start<DownloadTransfer>(std::numeric_limits<float>::infinity(), url, file, largestBytes,
+                                   slowestBytesPerSecond);
 }
 
 WebRequest WebRequest::Failed(std::string error) {

@@ -18,8 +18,12 @@ public:
 
     // Into memory, from a web address or from "file://" and a path as it stands. `timeLimit` is in unscaled seconds.
     static WebRequest Get(const std::string& url, float timeLimit = std::numeric_limits<float>::infinity());
-    // Streams a web address into a draft, which becomes `file` only once it is whole and on the disk.
-    static WebRequest Download(const std::string& url, const std::filesystem::path& file);
+    // Streams a web address into a draft, which becomes `file` only once it is whole and on the disk. An answer that
+    // declares more than `largestBytes`, or delivers more, fails before any of it is written; so does one that stays
+    // below `slowestBytesPerSecond` for a minute by the wall clock.
+    static WebRequest Download(const std::string& url, const std::filesystem::path& file,
+                               std::uint64_t largestBytes = std::numeric_limits<std::uint64_t>::max(),
+                               std::uint32_t slowestBytesPerSecond = 0);
     static WebRequest Failed(std::string error);
 
     // Clears away the drafts that a killed game left. For start-up, before any download.
