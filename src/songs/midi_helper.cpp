@@ -27,8 +27,10 @@ std::string DifficultyName(int midiType) {
     return hasName ? names[midiType - MidiHelper::MidiType::Default] : std::to_string(midiType);
 }
 
-MidiUtils::NoteLimits Limits() {
-    return {.gameBeginTime = MidiHelper::GameBeginTime(), .deltaTimeSkip = MidiHelper::DeltaTimeSkip()};
+MidiUtils::NoteLimits Limits(float songSeconds) {
+    return {.gameBeginTime = MidiHelper::GameBeginTime(),
+            .deltaTimeSkip = MidiHelper::DeltaTimeSkip(),
+            .songSeconds = songSeconds};
 }
 
 void Fail(const NotesCallback& callback, std::string_view error) {
@@ -63,7 +65,7 @@ Event<float>& MidiHelper::OnProcessChanged() {
     return Shared<LoaderEvents>().onProcessChanged;
 }
 
-void MidiHelper::GetNotesDefault(const NotesCallback& actionOnDone, int midiType, ByteView data) {
+void MidiHelper::GetNotesDefault(const NotesCallback& actionOnDone, int midiType, ByteView data, float songSeconds) {
     if (!instance()) return Fail(actionOnDone, "[GetNotes] Ex: MidiHelper Null");
     const auto file = Smf::MidiFileReader::FromBytes(data);
     if (!file) return Fail(actionOnDone, "[GetNotes] Ex: MidiFile Null");
@@ -72,10 +74,10 @@ void MidiHelper::GetNotesDefault(const NotesCallback& actionOnDone, int midiType
     if (track.MessagesOf<Smf::Events::NoteOnEvent>().empty()) {
         return Fail(actionOnDone, "[GetNotes] Ex: MidiTrack Null");
     }
-    Report(actionOnDone, MidiUtils::ConvertMidiTo(track, Limits()), "[GetNotes]", midiType);
+    Report(actionOnDone, MidiUtils::ConvertMidiTo(track, Limits(songSeconds)), "[GetNotes]", midiType);
 }
 
-void MidiHelper::GetNotesVelmora(const NotesCallback& actionOnDone, int midiType, ByteView data) {
+void MidiHelper::GetNotesVelmora(const NotesCallback& actionOnDone, int midiType, ByteView data, float songSeconds) {
     if (!instance()) return Fail(actionOnDone, "[GetNotesByVelm] Ex: MidiHelper Null");
     Velmora::Data::NoteList content;
     try {
@@ -85,13 +87,13 @@ void MidiHelper::GetNotesVelmora(const NotesCallback& actionOnDone, int midiType
     }
     const auto heldCount =
         std::ranges::count(content, Velmora::Data::NoteDataType::Multi, &Velmora::Data::NoteData::type);
-    Report(actionOnDone, MidiUtils::ConvertNotesTo(content, Limits()), "[GetNotesByVelm]", midiType,
+    Report(actionOnDone, MidiUtils::ConvertNotesTo(content, Limits(songSeconds)), "[GetNotesByVelm]", midiType,
            fmt::format(" MultiCount: {}", heldCount));
 }
 
-void MidiHelper::GetNotesFromBytes(const NotesCallback& actionOnLoad, ByteView bytes, int midiType) {
-    if (midiType == MidiType::Default) return GetNotesDefault(actionOnLoad, midiType, bytes);
-    GetNotesVelmora(actionOnLoad, midiType, bytes);
+void MidiHelper::GetNotesFromBytes(const NotesCallback& actionOnLoad, ByteView bytes, int midiType, float songSeconds) {
+    if (midiType == MidiType::Default) return GetNotesDefault(actionOnLoad, midiType, bytes, songSeconds);
+    GetNotesVelmora(actionOnLoad, midiType, bytes, songSeconds);
 }
 
 void MidiHelper::SetNoteDatas(Notes notes) {

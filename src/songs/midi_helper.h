@@ -1,6 +1,7 @@
 // Turns a song's note file, plain MIDI or an encrypted content file, into the note list that gameplay plays.
 #pragma once
 
+#include <limits>
 #include <optional>
 
 #include "base/event.h"
@@ -32,11 +33,17 @@ public:
     // Nothing raises it.
     static Event<float>& OnProcessChanged();
 
-    // These report Success or Fail. `fileName` is a packaged resource, such as "tracks/ID.mid".
-    static Task DoLoadMidi(NotesCallback actionOnLoad, std::string fileName, int midiType, bool isAsync = true);
-    static void GetNotesDefault(const NotesCallback& actionOnDone, int midiType, ByteView data);
-    static void GetNotesVelmora(const NotesCallback& actionOnDone, int midiType, ByteView data);
-    static void GetNotesFromBytes(const NotesCallback& actionOnLoad, ByteView bytes, int midiType);
+    // These report Success or Fail. `fileName` is a packaged resource, such as "tracks/ID.mid". Notes after
+    // `songSeconds`, where the audio ends, are left out.
+    static constexpr float wholeFile = std::numeric_limits<float>::infinity();
+    static Task DoLoadMidi(NotesCallback actionOnLoad, std::string fileName, int midiType, bool isAsync = true,
+                           float songSeconds = wholeFile);
+    static void GetNotesDefault(const NotesCallback& actionOnDone, int midiType, ByteView data,
+                                float songSeconds = wholeFile);
+    static void GetNotesVelmora(const NotesCallback& actionOnDone, int midiType, ByteView data,
+                                float songSeconds = wholeFile);
+    static void GetNotesFromBytes(const NotesCallback& actionOnLoad, ByteView bytes, int midiType,
+                                  float songSeconds = wholeFile);
 
     // These also pass on the file loader's failures. A resource's `fileName` lies within "tracks/".
     static Task DoLoadMidiResource(NotesCallback actionOnLoad, std::string fileName, int midiType, bool isAsync = true);

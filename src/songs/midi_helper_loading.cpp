@@ -11,9 +11,12 @@ namespace {
 using Notes = std::vector<NoteData>;
 
 // A file loader's callback that turns the bytes into notes, or passes the loader's failure on.
-auto ReadNotes(MidiHelper::NotesCallback actionOnLoad, int midiType) {
-    return [actionOnLoad = std::move(actionOnLoad), midiType](FileStatus status, const Bytes& bytes, const auto&...) {
-        if (status == FileStatus::Success) return MidiHelper::GetNotesFromBytes(actionOnLoad, bytes, midiType);
+auto ReadNotes(MidiHelper::NotesCallback actionOnLoad, int midiType, float songSeconds = MidiHelper::wholeFile) {
+    return [actionOnLoad = std::move(actionOnLoad), midiType, songSeconds](FileStatus status, const Bytes& bytes,
+                                                                           const auto&...) {
+        if (status == FileStatus::Success) {
+            return MidiHelper::GetNotesFromBytes(actionOnLoad, bytes, midiType, songSeconds);
+        }
         Call(actionOnLoad, status, Notes());
     };
 }
@@ -35,9 +38,11 @@ std::optional<MidiData> Survey(const Track& track, const Notes& notes) {
 
 }  // namespace
 
-Task MidiHelper::DoLoadMidi(NotesCallback actionOnLoad, std::string fileName, int midiType, bool /*isAsync*/) {
+Task MidiHelper::DoLoadMidi(NotesCallback actionOnLoad, std::string fileName, int midiType, bool /*isAsync*/,
+                            float songSeconds) {
     // A resource that cannot be loaded reports Fail, and no other status.
-    return WWWHelper::DoLoadResourceAsync<Bytes>(std::move(fileName), ReadNotes(std::move(actionOnLoad), midiType));
+    return WWWHelper::DoLoadResourceAsync<Bytes>(std::move(fileName),
+                                                 ReadNotes(std::move(actionOnLoad), midiType, songSeconds));
 }
 
 Task MidiHelper::DoLoadMidiResource(NotesCallback actionOnLoad, std::string fileName, int midiType, bool isAsync) {

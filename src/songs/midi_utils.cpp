@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "data/debug_mode.h"
 #include "smf/channel_events.h"
 
 namespace MidiUtils {
@@ -44,10 +45,19 @@ NoteType RunStartFor(float gapInUnits) {
 std::vector<NoteData> PlayableNotes(std::span<const float> moments, NoteLimits limits) {
     std::vector<NoteData> notes;
     float last = 0;
+    std::size_t late = 0;
     for (const float time : moments) {
+        if (!(time <= limits.songSeconds)) {
+            ++late;
+            continue;
+        }
         if (time < limits.gameBeginTime || time - last < limits.deltaTimeSkip) continue;
         notes.push_back({.index = static_cast<int>(notes.size()), .atTime = time, .deltaTime = time - last});
         last = time;
+    }
+    if (late > 0) {
+        DebugMode::Log(
+            fmt::format("Left out {} notes after the end of the song at {:.1f} s", late, limits.songSeconds));
     }
     UpdateNoteType(notes);
     return notes;

@@ -1,6 +1,7 @@
 // Makes the note list that gameplay plays: drops what comes too early or too close, and finds the rhythm in the rest.
 #pragma once
 
+#include <limits>
 #include <span>
 
 #include "content/content_note_generator.h"
@@ -14,11 +15,14 @@ namespace MidiUtils {
 struct NoteLimits {
     float gameBeginTime = 0;
     float deltaTimeSkip = 0;
+    // Where the music ends: a note after it has nothing to fall on.
+    float songSeconds = std::numeric_limits<float>::infinity();
 };
 
 using Smf::TicksToSeconds;
 
-// Both give a classified list with one note a moment. The track must be its file's note track, the one that is timed.
+// Both give a classified list with one note a moment, and log how many notes came after the song's end. The track must
+// be its file's note track, the one that is timed.
 std::vector<NoteData> ConvertMidiTo(const Smf::MidiTrack& midi, NoteLimits limits);
 std::vector<NoteData> ConvertNotesTo(std::span<const Velmora::Data::NoteData> data, NoteLimits limits);
 

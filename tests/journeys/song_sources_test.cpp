@@ -1,8 +1,13 @@
+#include "data/debug_mode.h"
+#include "data/www_helper.h"
 #include "flow/play/ui_load_game.h"
 #include "flow/song_list/stage_list_view.h"
 #include "journeys/journey.h"
 #include "music/music_manager.h"
+#include "songs/content_key.h"
+#include "support/allocations.h"
 #include "support/http_test_server.h"
+#include "support/song_files.h"
 #include "ui/panels/ui_animation.h"
 
 namespace {
@@ -45,9 +50,9 @@ protected:
     }
 
     // The message is still up once the list is back, previews play again, and another song loads in plain view.
-    void ExpectFailureBackToAWorkingList(const std::string& message) {
+    void ExpectFailureBackToAWorkingList(const std::string& message, double longestSeconds = 120) {
         game.ClickSong(guest);
-        game.RunUntil([] { return GameUIManager::GameStatus() == GameStatus::ERROR; }, 120);
+        game.RunUntil([] { return GameUIManager::GameStatus() == GameStatus::ERROR; }, longestSeconds);
         game.WaitForSongList();
         EXPECT_THAT(game.Toast(), HasSubstr(message));
 
@@ -62,7 +67,18 @@ protected:
         game.StartRun().PlayUntil(8);
     }
 
+    // The guest's files in the data folder, drafts included.
+    std::uint64_t GuestBytesOnDisk() const {
+        std::uint64_t total = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(game.dataFolder.Path())) {
+            if (entry.path().filename().string().starts_with("guest")) total += entry.file_size();
+        }
+        return total;
+    }
+
     HttpTestServer server{game};
+    struct : Tracked {
+    } watcher;
 };
 
 TEST_F(SongSources, ADownloadIsFetchedOnlyToBePlayedAndThenServesOffline) {
@@ -93,6 +109,72 @@ TEST_F(SongSources, AStalledDownloadFailsBackToTheList) {
     ExpectFailureBackToAWorkingList("Sometime wrong");
     EXPECT_FALSE(FileExists(game.dataFolder.Path() / "guest.mp3"));
 }
+
+TEST_F(SongSources, ADownloadWithoutEndEndsWithinAMinuteAndLeavesNothing) {
+    using Delivery = HttpTestServer::Delivery;
+    const std::pair<const char*, HttpTestServer::Answer> answers[] = {
+        {"an endless answer", {.delivery = Delivery::Endless, .declaresLength = false}},
+        {"a declared 2 GB", {.delivery = Delivery::Endless, .declaredLength = std::uint64_t{2} << 30}},
+        {"a byte a second", {.delivery = Delivery::Endless, .declaresLength = false, .bytesPerSecond = 1}},
+    };
+    for (const auto& [name, answer] : answers) {
+        SCOPED_TRACE(name);
+        LaunchWithGuest({server.Serve("/endless.mp3", answer), Serve("/main").urlMidi});
+        std::uint64_t largest = 0;
+        game.beforeFrame.Subscribe(watcher, [&] { largest = std::max(largest, GuestBytesOnDisk()); });
+        ExpectFailureBackToAWorkingList("Sometime wrong", 60);
+        game.beforeFrame.Unsubscribe(watcher);
+        EXPECT_LE(largest, WWWHelper::largestDownloadBytes);
+        EXPECT_EQ(GuestBytesOnDisk(), 0u);
+        game.Quit();
+    }
+}
+
+// As a player's own song: the audio and a plain or a content note file on the device.
+class OwnNotes : public SongSources, public testing::WithParamInterface<std::string> {
+protected:
+    void LaunchWithOwnSong(ByteView midi) {
+        const std::filesystem::path audio = music.Path() / "own.mp3";
+        const std::filesystem::path notes = music.Path() / ("own" + GetParam());
+        std::filesystem::copy_file(Packaged(".mp3"), audio);
+        LaunchWithGuest({audio, notes});
+        // The key is the game's setting.
+        ReplaceFile(notes,
+                    GetParam() == ".bin" ? EncryptContentFile(midi, ContentKey()) : Bytes(midi.begin(), midi.end()));
+    }
+
+    const TemporaryFolder music;
+};
+
+TEST_P(OwnNotes, NotesLongAfterTheAudioAreLeftOutAndTheRoadIsSoonReady) {
+    // Twenty minutes of notes, as fast as they can be played, over a minute of audio.
+    LaunchWithOwnSong(MakeNoteFile(EvenTimes(3, 0.125, 10'000)));
+    game.ClickSong(guest);
+    game.RunUntil([this] { return game.IsRunReady(); }, 5);
+
+    const float audioSeconds = MusicManager::Clip()->Length();
+    ASSERT_LT(audioSeconds, 90);
+    EXPECT_LE(game.Manager().notes.back().atTime, audioSeconds);
+    EXPECT_GT(game.Manager().notes.size(), (audioSeconds - 4) / 0.125);
+    EXPECT_LE(game.Road().playerActionQueue.size(), game.Manager().notes.size());
+    EXPECT_THAT(DebugMode::LogData(), HasSubstr("notes after the end of the song"));
+    game.StartRun().PlayUntil(10);
+}
+
+TEST_P(OwnNotes, AHugeNoteFileIsLeftUnreadAndTheListComesBack) {
+    Bytes huge = MakeNoteFile(EvenTimes(3, 0.5, 100));
+    huge.resize(40 << 20);
+    LaunchWithOwnSong(huge);
+    const std::int64_t before = HeapBytesInUse();
+    std::int64_t largest = before;
+    game.beforeFrame.Subscribe(watcher, [&] { largest = std::max(largest, HeapBytesInUse()); });
+    ExpectFailureBackToAWorkingList("", 5);
+    game.beforeFrame.Unsubscribe(watcher);
+    // Less than the file: it was never read.
+    EXPECT_LT(largest - before, 30 << 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(PlainAndContent, OwnNotes, testing::Values(".mid", ".bin"));
 
 TEST_F(SongSources, MissingNotesFailBackToTheList) {
     LaunchWithGuest({Serve("/main").urlAudio, Missing("/gone").urlMidi});

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "smf/midi_file_reader.h"
 #include "songs/content_key.h"
 #include "support/headless_host.h"
 #include "support/song_files.h"
@@ -92,6 +93,56 @@ TEST_F(NoteLoader, AFailureIsReportedAndLeavesTheLastSongsNotes) {
         EXPECT_THAT(Load(file, midiType), IsEmpty()) << error;
         EXPECT_TRUE(host.HasLogged(error)) << error;
         EXPECT_EQ(MidiHelper::NoteDatas().size(), 200u) << error;
+    }
+}
+
+TEST_F(NoteLoader, NotesAfterTheEndOfTheSongAreLeftOutAndTheRestClassifiedAlone) {
+    constexpr float songSeconds = 10.1f;
+    std::vector<double> all = EvenTimes(3.5, 0.25, 40);
+    all.insert(all.end(), {5.0, 5.0, 9.9});  // chords, and a note just before the end
+    std::ranges::sort(all);
+    std::vector<double> played;
+    std::ranges::copy_if(all, std::back_inserter(played), [](double time) { return time <= songSeconds; });
+
+    for (const int midiType : {MidiType::Default, MidiType::Easy}) {
+        const auto file = [midiType](const std::vector<double>& times) {
+            const Bytes midi = MakeNoteFile(times);
+            return midiType == MidiType::Default ? midi : EncryptContentFile(midi, ContentKey());
+        };
+        std::vector<NoteData> alone;
+        MidiHelper::GetNotesFromBytes([&](FileStatus, const auto& notes) { alone = notes; }, file(played), midiType);
+        MidiHelper::GetNotesFromBytes(Record(), file(all), midiType, songSeconds);
+        EXPECT_NEAR(Reported().back(), 9.9, 0.001);
+        EXPECT_EQ(MidiHelper::NoteDatas().size(), alone.size());
+        EXPECT_TRUE(std::ranges::equal(MidiHelper::NoteDatas(), alone, {}, &NoteData::noteType, &NoteData::noteType));
+        EXPECT_TRUE(host.HasLogged("Left out 13 notes after the end of the song at 10.1 s"));
+        host.console.clear();
+    }
+
+    // A tempo of 16.8 s a quarter note spreads the notes over hours.
+    const Bytes slow =
+        MakeMidiFile({Hex("00 FF 51 03 FF FF FF  00 FF 2F 00"), MakeNoteTrack({{480}, {960}, {480000}})});
+    MidiHelper::GetNotesFromBytes(Record(), slow, MidiType::Default, 60);
+    EXPECT_THAT(Reported(), ElementsAre(testing::FloatNear(16.8f, 0.1f), testing::FloatNear(33.6f, 0.1f)));
+}
+
+TEST_F(NoteLoader, ANoteFileLargerThanAnySongsIsRefusedUnread) {
+    constexpr std::size_t largest = Smf::MidiFileReader::largestFileBytes;
+    Bytes midi = MakeNoteFile(EvenTimes(3.5, 0.25, 20));
+    // Plain files at the size and just over it; content files are sealed in blocks of sixteen bytes.
+    const std::tuple<std::size_t, std::size_t, int> cases[] = {{largest, 1, MidiType::Default},
+                                                               {largest - 16, 16, MidiType::Easy}};
+    for (const auto& [size, step, midiType] : cases) {
+        midi.resize(size);
+        const Bytes file = midiType == MidiType::Default ? midi : EncryptContentFile(midi, ContentKey());
+        ASSERT_EQ(file.size(), largest);
+        EXPECT_EQ(Load(file, midiType).size(), 20u);
+
+        midi.resize(size + step);
+        const Bytes larger = midiType == MidiType::Default ? midi : EncryptContentFile(midi, ContentKey());
+        EXPECT_THAT(Load(larger, midiType), IsEmpty());
+        EXPECT_TRUE(host.HasLogged("bytes is larger than any song's")) << midiType;
+        host.console.clear();
     }
 }
 

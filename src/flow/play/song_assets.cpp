@@ -1,4 +1,6 @@
 // Finds the current song's audio and notes wherever they are: packaged, on the device, in the cache or on a server.
+#include <fmt/core.h>
+
 #include "base/number_format.h"
 #include "base/text.h"
 #include "data/www_helper.h"
@@ -91,12 +93,31 @@ Task FetchAudio(Loaded<AudioClipPtr>* result, TrackPtr track) {
     return WWWHelper::DoLoadFileWWW(track->urlAudio, result->Receiver());
 }
 
+Task LeaveFailed() {
+    co_return;
+}
+
+// Reading a file holds all of it in memory, so one far larger than any song's notes is left unread.
+bool IsTooLargeForNotes(const std::string& path) {
+    std::error_code failure;
+    const std::uintmax_t size = std::filesystem::file_size(path, failure);
+    if (failure || size <= Smf::MidiFileReader::largestFileBytes) return false;
+    Console::Error(fmt::format("[DoLoadMidi] {} holds {} bytes, more than any song's notes", path, size));
+    return true;
+}
+
 Task FetchNoteFile(Loaded<Bytes>* result, TrackPtr track) {
     if (WWWHelper::IsDownloadAddress(track->urlMidi)) {
         return GetFromAnyAddress(result, track, &TrackData::urlMidi, CachedNotesName(track->id));
     }
     if (IsContentFilePath(track->urlMidi)) track->midiType = MidiHelper::MidiType::Easy;
+    if (IsTooLargeForNotes(track->urlMidi)) return LeaveFailed();
     return WWWHelper::DoLoadFileWWW(track->urlMidi, result->Receiver());
+}
+
+// Notes after the end of the audio would have no music.
+float SongSeconds(const AudioClipPtr& clip, const Track& track) {
+    return clip && clip->Name() == track.id ? clip->Length() : MidiHelper::wholeFile;
 }
 
 }  // namespace
@@ -175,8 +196,9 @@ Task GameUIManager::DoLoadMidi(StatusAnswer status) {
     notes.clear();
     const auto keep = [this](FileStatus, const std::vector<NoteData>& loaded) { notes = loaded; };
 
+    const float songSeconds = SongSeconds(clip, *track);
     if (track->urlMidi.empty()) {
-        auto load = MidiHelper::DoLoadMidi(keep, PackagedNotesName(track->id), track->midiType);
+        auto load = MidiHelper::DoLoadMidi(keep, PackagedNotesName(track->id), track->midiType, true, songSeconds);
         co_await load;
     } else {
         const bool isDownload = WWWHelper::IsDownloadAddress(track->urlMidi);
@@ -188,7 +210,7 @@ Task GameUIManager::DoLoadMidi(StatusAnswer status) {
             Call(status, file.status);
             co_return;
         }
-        MidiHelper::GetNotesFromBytes(keep, file.data, track->midiType);
+        MidiHelper::GetNotesFromBytes(keep, file.data, track->midiType, songSeconds);
         const bool isPlainDownload = isDownload && track->midiType == MidiHelper::MidiType::Default;
         if (notes.empty() && !isPlainDownload) ShowLoadFailure(file.status);
     }

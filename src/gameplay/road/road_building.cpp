@@ -22,6 +22,8 @@ namespace {
 
 constexpr float settleSeconds = 0.5f;
 constexpr int stepsPerFrame = 20;
+// A long song lays more steps a frame, so that its road is ready within a second or two all the same.
+constexpr int longestBuildFrames = 90;
 
 constexpr int pooledTiles = 100;
 constexpr int pooledEdges = 30;
@@ -154,13 +156,14 @@ Task MapRegenaration::DoRegenateMapAtLevel(float speed, Answer actionOnDone) {
 
     trashCount = 0;
     const auto stepCount = static_cast<int>(mapCodes.front().size());
+    const int batch = std::max(stepsPerFrame, (stepCount + longestBuildFrames - 1) / longestBuildFrames);
     for (int i = 0; i < stepCount; ++i) {
         try {
             GenarateMapAtIndex(i, speed);
         } catch (const std::exception& failure) {
             co_return fail(fmt::format("{} at step {}", failure.what(), i));
         }
-        if (i % stepsPerFrame != stepsPerFrame - 1) continue;
+        if (i % batch != batch - 1) continue;
         PlayHost::Current().AdvanceLoadingBar();
         co_await NextFrame;
     }
