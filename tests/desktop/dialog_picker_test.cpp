@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "data/www_helper.h"
 #include "desktop/services/imported_files.h"
 #include "outside_world.h"
 #include "support/child_process.h"
@@ -95,6 +96,12 @@ TEST_F(PickerTest, ACopyKeepsItsNameAndReplacesNothing) {
     EXPECT_EQ(AsText(ReadFile(second)), "second");
     EXPECT_THROW(ImportFile(first, "../../UserData", data), std::runtime_error);
     EXPECT_THROW(ImportFile(music.Path(), "", data), std::runtime_error);
+
+    // Larger than any song's file, and refused before it is read.
+    const fs::path huge = MakeFile("Huge.mid", "");
+    fs::resize_file(huge, WWWHelper::largestDownloadBytes + 1);
+    EXPECT_THROW(ImportFile(huge, "", data), std::runtime_error);
+    EXPECT_FALSE(FileExists(data / "imports/1/Huge.mid"));
 }
 
 }  // namespace

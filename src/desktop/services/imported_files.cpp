@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "base/files.h"
-#include "engine/io/transfer.h"
+#include "data/www_helper.h"
 
 namespace {
 
@@ -23,7 +23,8 @@ fs::path ImportFile(const fs::path& source, const std::string& name, const fs::p
     if (!FileExists(source)) throw std::runtime_error("That is not a file.");
     if (!IsSafeFileName(copyName)) throw std::runtime_error("The file's name cannot be used. Please rename it.");
     try {
-        if (fs::file_size(source) > Transfer::largestBodyInMemory) throw std::runtime_error("The file is too large.");
+        // No song's audio or notes come near what a download may bring, and the copy is read whole.
+        if (fs::file_size(source) > WWWHelper::largestDownloadBytes) throw std::runtime_error("The file is too large.");
         fs::path copy = FreePlace(dataFolder / "imports", copyName);
         fs::create_directories(copy.parent_path());
         ReplaceFile(copy, ReadFile(source));

@@ -14,22 +14,24 @@ namespace {
 
 enum class Source { MainAddress, Mirror };
 
-Task DownloadIfMissing(std::string url, std::string fileName, Source source) {
+Task DownloadIfMissing(std::string url, std::string fileName, Source source, std::uint64_t largestBytes) {
     if (!WWWHelper::IsDownloadAddress(url) || WWWHelper::IsExit(fileName)) co_return;
     const bool isMirror = source == Source::Mirror;
     isMirror ? Console::Log("Downloading: " + url) : DebugMode::Log("Downloading: " + url);
 
-    auto download = WWWHelper::DoDownloadFile(url, fileName, [url, isMirror](FileStatus status, const std::string&) {
+    const auto report = [url, isMirror](FileStatus status, const std::string&) {
         DebugMode::Log(NameOf(status) + " " + url);
         if (status != FileStatus::Success) isMirror ? Console::Error(url) : UIToast::ShowError(url);
-    });
+    };
+    auto download = WWWHelper::DoDownloadFile(url, fileName, report, WWWHelper::defaultTimeOut, largestBytes);
     co_await download;
 }
 
 Task DownloadSong(std::string id, TrackData addresses, Source source) {
-    auto audio = DownloadIfMissing(addresses.urlAudio, CachedAudioName(id), source);
+    auto audio = DownloadIfMissing(addresses.urlAudio, CachedAudioName(id), source, WWWHelper::largestDownloadBytes);
     co_await audio;
-    auto notes = DownloadIfMissing(addresses.urlMidi, CachedNotesName(id), source);
+    auto notes =
+        DownloadIfMissing(addresses.urlMidi, CachedNotesName(id), source, Smf::MidiFileReader::largestFileBytes);
     co_await notes;
 }
 

@@ -23,7 +23,7 @@ namespace {
 constexpr float settleSeconds = 0.5f;
 constexpr int stepsPerFrame = 20;
 // A long song lays more steps a frame, so that its road is ready within a second or two all the same.
-constexpr int longestBuildFrames = 90;
+constexpr int longestBuildFrames = 120;
 
 constexpr int pooledTiles = 100;
 constexpr int pooledEdges = 30;
