@@ -168,7 +168,7 @@ TEST_P(OwnNotes, AHugeNoteFileIsLeftUnreadAndTheListComesBack) {
     const std::int64_t before = HeapBytesInUse();
     std::int64_t largest = before;
     game.beforeFrame.Subscribe(watcher, [&] { largest = std::max(largest, HeapBytesInUse()); });
-    ExpectFailureBackToAWorkingList("", 5);
+    ExpectFailureBackToAWorkingList("Sometime wrong", 5);
     game.beforeFrame.Unsubscribe(watcher);
     // Less than the file: it was never read.
     EXPECT_LT(largest - before, 30 << 20);

@@ -93,10 +93,6 @@ Task FetchAudio(Loaded<AudioClipPtr>* result, TrackPtr track) {
     return WWWHelper::DoLoadFileWWW(track->urlAudio, result->Receiver());
 }
 
-Task LeaveFailed() {
-    co_return;
-}
-
 // Reading a file holds all of it in memory, so one far larger than any song's notes is left unread.
 bool IsTooLargeForNotes(const std::string& path) {
     std::error_code failure;
@@ -111,7 +107,6 @@ Task FetchNoteFile(Loaded<Bytes>* result, TrackPtr track) {
         return GetFromAnyAddress(result, track, &TrackData::urlMidi, CachedNotesName(track->id));
     }
     if (IsContentFilePath(track->urlMidi)) track->midiType = MidiHelper::MidiType::Easy;
-    if (IsTooLargeForNotes(track->urlMidi)) return LeaveFailed();
     return WWWHelper::DoLoadFileWWW(track->urlMidi, result->Receiver());
 }
 
@@ -202,6 +197,11 @@ Task GameUIManager::DoLoadMidi(StatusAnswer status) {
         co_await load;
     } else {
         const bool isDownload = WWWHelper::IsDownloadAddress(track->urlMidi);
+        if (!isDownload && IsTooLargeForNotes(track->urlMidi)) {
+            ShowLoadFailure(FileStatus::Fail);
+            Call(status, FileStatus::Fail);
+            co_return;
+        }
         Loaded<Bytes> file;
         auto fetch = FetchNoteFile(&file, track);
         co_await fetch;
