@@ -32,12 +32,10 @@ std::string HeadOf(const Answer& answer) {
 
 std::size_t BodyBytesDue(const Answer& answer, double seconds) {
     const std::size_t size = answer.body.size();
-    if (answer.bytesPerSecond > 0) {
-        const auto allowed = static_cast<std::size_t>(seconds * answer.bytesPerSecond);
-        if (answer.delivery == Delivery::Endless) return allowed;
-        return std::min(allowed, answer.delivery == Delivery::Whole ? size : size / 2);
+    if (answer.delivery == Delivery::Endless) {
+        if (answer.bytesPerSecond > 0) return static_cast<std::size_t>(seconds * answer.bytesPerSecond);
+        return std::numeric_limits<std::size_t>::max();
     }
-    if (answer.delivery == Delivery::Endless) return std::numeric_limits<std::size_t>::max();
     if (answer.delivery == Delivery::Whole) return size;
     if (answer.delivery != Delivery::Trickle) return size / 2;
     return std::min(size, size * static_cast<std::size_t>(seconds / answer.trickleSeconds) / 10);

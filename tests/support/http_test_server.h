@@ -36,7 +36,7 @@ public:
         double trickleSeconds = 1;
         // Declared in place of the body's own size.
         std::optional<std::uint64_t> declaredLength;
-        // At most this many body bytes a second; 0 is as fast as the connection takes them.
+        // An endless body comes at most this fast, in bytes a second; 0 is as fast as the connection takes it.
         double bytesPerSecond = 0;
     };
 
