@@ -81,6 +81,24 @@ TEST_F(RemoteTuning, ASlowBrokenOrAbsentServerCostsAtMostTheTimeOutAndLeavesTheD
     }
 }
 
+TEST_F(RemoteTuning, AnAnswerFarLargerThanAnyTuningIsLeftAtOnce) {
+    const std::pair<std::string, HttpTestServer::Answer> cases[] = {
+        {"/endless", {.body = Body(tuning), .delivery = Delivery::Endless, .declaresLength = false}},
+        {"/declared", {.body = Body(tuning), .declaredLength = std::uint64_t{2} << 30}},
+    };
+    game.StoreProgress();
+    const double usualSeconds = SecondsToLaunch();
+
+    for (const auto& [path, answer] : cases) {
+        SCOPED_TRACE(path);
+        address = server.Serve(path, answer);
+        // Well within the four seconds that a slow server is given.
+        EXPECT_LE(SecondsToLaunch(), usualSeconds + 1);
+        EXPECT_EQ(LifeMax(), 15);
+        EXPECT_EQ(game.services.analytics.Named("remoteconfig_faulted").size(), 1);
+    }
+}
+
 TEST_F(RemoteTuning, WithoutAnAddressAFileInTheDataFolderTunesTheGame) {
     ReplaceFile(game.dataFolder.Path() / WebRemoteConfig::localFileName, AsBytes(tuning));
     game.Launch();

@@ -16,6 +16,8 @@ using Answer = std::function<void(FetchResult)>;
 using Outcome = FetchResult::Outcome;
 
 constexpr float defaultTimeOutSeconds = 4;
+// A few dozen tuning values take a few kilobytes; a server that sends more is not sending them.
+constexpr std::uint64_t largestAnswerBytes = 1 << 20;
 
 // The last answer of a server that made sense.
 struct Cache {
@@ -84,7 +86,7 @@ RemoteValues ParseAndKeep(const Cache& fetched, const fs::path& file) {
 class Download : public Component {
 public:
     Download(const std::string& address, float timeOut, Answer answer)
-        : address(address), request(WebRequest::Get(address, timeOut)), answer(std::move(answer)) {}
+        : address(address), request(WebRequest::Get(address, timeOut, largestAnswerBytes)), answer(std::move(answer)) {}
 
 private:
     void OnUpdate() override {

@@ -68,7 +68,7 @@ struct HttpTransfer::SharedSession {
 };
 
 HttpTransfer::HttpTransfer(const std::string& url, HttpLimits limits)
-    : session(SharedSession::Open()), handle(curl_easy_init(), curl_easy_cleanup) {
+    : session(SharedSession::Open()), handle(curl_easy_init(), curl_easy_cleanup), largestBody(limits.largestBytes) {
     Configure(url, limits);
     if (curl_multi_add_handle(session->multi, handle.get()) != CURLM_OK) {
         throw std::runtime_error("Cannot start the request");
@@ -133,7 +133,8 @@ bool HttpTransfer::Advance(TransferProgress& progress) {
     progress.received += arrived.size();
     progress.body.insert(progress.body.end(), arrived.begin(), arrived.end());
     arrived.clear();
-    if (progress.body.size() > largestBodyInMemory) throw std::runtime_error("The answer is too large");
+    if (progress.body.size() > std::min(largestBody, largestBodyInMemory))
+        throw std::runtime_error("The answer is too large");
 
     if (outcome) RequireSuccess();
     return outcome.has_value();

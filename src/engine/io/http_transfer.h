@@ -38,6 +38,8 @@ private:
 
     std::shared_ptr<Session> session;
     std::unique_ptr<void, void (*)(void*)> handle;
+    // A streamed answer is taken away every frame, so this holds only for one kept whole.
+    std::uint64_t largestBody;
     Bytes arrived;
     bool isPaused = false;
     // libcurl's code, once the transfer has ended.

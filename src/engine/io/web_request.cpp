@@ -17,9 +17,9 @@ constexpr std::string_view fileScheme = "file://";
 
 class FileTransfer : public Transfer {
 public:
-    explicit FileTransfer(const fs::path& path)
-        : reading([path](const std::stop_token&) {
-              if (FileExists(path) && fs::file_size(path) > largestBodyInMemory) {
+    FileTransfer(const fs::path& path, std::uint64_t largestBytes)
+        : reading([path, largestBytes](const std::stop_token&) {
+              if (FileExists(path) && fs::file_size(path) > largestBytes) {
                   throw std::runtime_error("The file is too large");
               }
               return ReadFile(path);
@@ -117,9 +117,13 @@ WebRequest WebRequest::Start(float timeLimit, const Arguments&... arguments) {
     return WebRequest(state);
 }
 
-WebRequest WebRequest::Get(const std::string& url, float timeLimit) {
-    if (url.starts_with(fileScheme)) return Start<FileTransfer>(timeLimit, url.substr(fileScheme.size()));
-    return IsWebAddress(url) ? Start<HttpTransfer>(timeLimit, url) : Failed("Malformed URL");
+WebRequest WebRequest::Get(const std::string& url, float timeLimit, std::uint64_t largestBytes) {
+    largestBytes = std::min(largestBytes, Transfer::largestBodyInMemory);
+    if (url.starts_with(fileScheme)) {
+        return Start<FileTransfer>(timeLimit, fs::path(url.substr(fileScheme.size())), largestBytes);
+    }
+    if (!IsWebAddress(url)) return Failed("Malformed URL");
+    return Start<HttpTransfer>(timeLimit, url, HttpLimits{.largestBytes = largestBytes});
 }
 
 WebRequest WebRequest::Download(const std::string& url, const fs::path& file, std::uint64_t largestBytes,

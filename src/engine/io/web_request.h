@@ -16,8 +16,10 @@ public:
     // Starts with "http://" or "https://".
     static bool IsWebAddress(std::string_view text);
 
-    // Into memory, from a web address or from "file://" and a path as it stands. `timeLimit` is in unscaled seconds.
-    static WebRequest Get(const std::string& url, float timeLimit = std::numeric_limits<float>::infinity());
+    // Into memory, from a web address or from "file://" and a path as it stands. `timeLimit` is in unscaled seconds. An
+    // answer that declares or delivers more than `largestBytes`, or than memory is given for, fails.
+    static WebRequest Get(const std::string& url, float timeLimit = std::numeric_limits<float>::infinity(),
+                          std::uint64_t largestBytes = std::numeric_limits<std::uint64_t>::max());
     // Streams a web address into a draft, which becomes `file` only once it is whole and on the disk. An answer that
     // declares more than `largestBytes`, or delivers more, fails before any of it is written; so does one that stays
     // below `slowestBytesPerSecond` for a minute by the wall clock.
