@@ -187,6 +187,7 @@ TEST_F(Playing, LeavingAResultThatOpenedASongScrollsToItAndPreviewsIt) {
     OpenTheFirstSong();
     game.Play();
     game.WaitFor("RestartButton");
+    game.WaitForStillness();
     game.Press(Key::Escape);
     game.Run(4);
     EXPECT_EQ(StageListView::CurrentIndex(), 1);

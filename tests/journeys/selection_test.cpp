@@ -180,6 +180,7 @@ TEST_F(Selection, ADataResetLocksEverythingAgain) {
     GiveStars(GameRig::Record(), 48);
     OpenAvatars();
     Click(Avatar(3));
+    game.WaitForStillness();
     game.Press(Key::Escape);
     game.WaitForSongList();
     OpenThemes();

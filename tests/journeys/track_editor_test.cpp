@@ -351,6 +351,7 @@ TEST_F(TrackEditor, AFiveSecondSongWithItsOwnNotesIsPlayedToTheEnd) {
     game.WaitFor("RestartButton");
     game.WaitFor("AddSongButton").Click();
     WaitForEditor();
+    game.WaitForStillness();
     game.Press(Key::Escape);
     WaitUntilClosed();
 }

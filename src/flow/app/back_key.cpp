@@ -24,6 +24,11 @@ bool Refuse(const std::string& reason) {
     return true;
 }
 
+// Whatever is on its way in or out may already have taken the key's place, or be about to.
+bool WaitForPanels() {
+    return UIManager::Panels().IsAnyMoving() && Refuse("Please wait all animations done");
+}
+
 bool CloseGift() {
     if (GiftHelper::PopupState() != State::IsShow) return false;
     if (!GiftHelper::ClampToClose()) GiftHelper::HideGift(0.25f, {});
@@ -70,12 +75,6 @@ bool ClosePopup() {
     return true;
 }
 
-bool WaitForPanels() {
-    return (UIManager::listNavigation().FirstIn(State::IsAnimation) ||
-            UIManager::listMenu().FirstIn(State::IsAnimation)) &&
-           Refuse("Please wait all animations done");
-}
-
 bool PauseOrResume(GameUIManager& manager) {
     if (!manager.gameContent->IsActive()) return false;
     const PlayerController& player = *Ref(PlayerController::instance());
@@ -92,9 +91,9 @@ void GameUIManager::OnAfterUpdate() {
 
 void GameUIManager::GoBack() {
     try {
-        const bool isTaken = CloseGift() || WaitForToast() || CloseScreen(*popupCharacter) || CloseScreen(*popupMap) ||
-                             CloseMessageBox(*popupMesBox) || LeaveResult(*this) || ClosePopup() || WaitForPanels() ||
-                             PauseOrResume(*this);
+        const bool isTaken = WaitForPanels() || CloseGift() || WaitForToast() || CloseScreen(*popupCharacter) ||
+                             CloseScreen(*popupMap) || CloseMessageBox(*popupMesBox) || LeaveResult(*this) ||
+                             ClosePopup() || PauseOrResume(*this);
         // While loading blocks all input, the question could not be answered.
         if (!isTaken && !isPreparing && !startUp.IsRunning()) ApplicationQuitShow();
     } catch (const std::exception& failure) {

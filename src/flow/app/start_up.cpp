@@ -77,11 +77,6 @@ void Greet() {
     AnalyticsHelper::LogUser(isFirstOpen ? "FirstOpen" : "Comeback");
 }
 
-bool IsAnyPanelAnimating() {
-    return UIManager::listNavigation().FirstIn(State::IsAnimation) ||
-           UIManager::listMenu().FirstIn(State::IsAnimation) || UIManager::listPopup().FirstIn(State::IsAnimation);
-}
-
 }  // namespace
 
 void GameUIManager::LoadGameData() {
@@ -204,7 +199,7 @@ Task GameUIManager::DoResetPlayerData(bool resetPlayerData) {
         UIToast::ShowLoading(ProcessingText(), 5);
     }
     // A panel that is still on its way in would be passed over, and stay up behind the splash.
-    while (IsAnyPanelAnimating()) co_await NextFrame;
+    while (UIManager::Panels().IsAnyMoving()) co_await NextFrame;
     auto hidePanels = UIManager::DoResetAllUIAnimation();
     co_await hidePanels;
 

@@ -95,8 +95,14 @@ void GiftHelper::HideGift(float timeAnimation, Action onHide) {
     if (instance()) instance()->AnimatePopup(false, timeAnimation, std::move(onHide));
 }
 
-void GiftHelper::AnimatePopup(bool open, float seconds, Action onDone) {
+// The popup is no panel, but while it moves it holds up the back key and whatever else waits for the panels.
+void GiftHelper::BeginMoving() {
     stage = State::IsAnimation;
+    UIManager::Panels().AddMovingPart(*this, [this] { return stage == State::IsAnimation; });
+}
+
+void GiftHelper::AnimatePopup(bool open, float seconds, Action onDone) {
+    BeginMoving();
     Tweens::Kill(*fadeImage);
     Tweens::Kill(*giftGameObject);
     Tweens::Fade(*fadeImage, open ? backdropAlpha : 0, seconds);
@@ -117,7 +123,7 @@ void GiftHelper::Clamp(int scale) {
     helper->clampButton->interactable = false;
     Tweens::Complete(box, true);
     // Closing the popup now would end the shake, and with it the reward.
-    helper->stage = State::IsAnimation;
+    helper->BeginMoving();
     Tweens::ShakeScale(box, {.seconds = 0.5f, .strength = 0.25f}).OnComplete([helper, claimed, scale] {
         helper->Grant(claimed, scale);
     });

@@ -58,6 +58,7 @@ private:
 
     void BindButtons();
     void OnClampClicked();
+    void BeginMoving();
     void AnimatePopup(bool open, float seconds, Action onDone);
     void Grant(const ::GiftData& gift, int scale);
     Task KeepTextFresh();

@@ -56,6 +56,10 @@ bool PopupGameOver::IsOpen() const {
     return anim->state == UIAnimation::State::IsShow;
 }
 
+bool PopupGameOver::IsOfferStanding() const {
+    return IsOpen() && continueGroup->IsActiveInScene() && !isClickReborn;
+}
+
 void PopupGameOver::Show(int score, int perfect, int star, int process, float timeSong) {
     currentScore = score;
     currentPerfect = perfect;
@@ -66,7 +70,8 @@ void PopupGameOver::Show(int score, int perfect, int star, int process, float ti
     PrepareViews();
     anim->Show(false, {}, [this] {
         if (currentStar == 0 || currentStar == allStars) return CheckResult();
-        StartTask(DoCheckReborn());
+        countdown.Stop();
+        countdown = StartTask(DoCheckReborn());
     });
 }
 
@@ -113,14 +118,16 @@ Task PopupGameOver::DoCheckReborn() {
     rebornElapsedTime = 0;
 
     int lastTick = 0;
-    while (rebornElapsedTime < timeRebornCountDown && !isClickReborn) {
+    // However the offer is left, its countdown ends with it, and not a tick more is heard.
+    while (rebornElapsedTime < timeRebornCountDown) {
+        if (!IsOfferStanding()) co_return;
         timerReborn->fillAmount = 1 - rebornElapsedTime / timeRebornCountDown;
         rebornElapsedTime += Time::Delta();
         const int tick = std::max(0, static_cast<int>(std::floor(timeRebornCountDown - rebornElapsedTime + 0.99f)));
         if (std::exchange(lastTick, tick) != tick) ShowTick(tick);
         co_await NextFrame;
     }
-    if (isClickReborn) co_return;
+    if (!IsOfferStanding()) co_return;
     // Skipped seconds can end the countdown before any tick has brought the button out.
     SetVisible(buttonCancelReborn, true);
     if (GameState::Config().hideRebornCountDown == 1) CheckResult();

@@ -72,6 +72,8 @@ private:
     void OnCreate() override;
 
     bool IsOpen() const;
+    // The offer to continue is what the player sees, and nothing has taken it yet.
+    bool IsOfferStanding() const;
     void StoreResult();
     void PrepareViews();
     void ShowResultButtons();
@@ -90,6 +92,7 @@ private:
     float timeRebornCountDown = 5;
     float rebornElapsedTime = 0;
     bool isClickReborn = false;
+    TaskHandle countdown;
 
     // The song on offer, kept from result to result until it is played.
     TrackPtr nextTrack;

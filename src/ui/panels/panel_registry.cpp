@@ -46,3 +46,19 @@ PanelRegistry* PanelRegistries::Of(UIAnimation::NavigationType role) {
     }
     return nullptr;
 }
+
+void PanelRegistries::AddMovingPart(Component& owner, std::function<bool()> isMoving) {
+    std::erase_if(movingParts, [](const MovingPart& part) { return !part.owner; });
+    const bool isKnown =
+        std::ranges::any_of(movingParts, [&owner](const MovingPart& part) { return part.owner.Get() == &owner; });
+    if (!isKnown) movingParts.push_back({owner, std::move(isMoving)});
+}
+
+bool PanelRegistries::IsAnyMoving() const {
+    using State = UIAnimation::State;
+    if (listNavigation.FirstIn(State::IsAnimation) || listMenu.FirstIn(State::IsAnimation) ||
+        listPopup.FirstIn(State::IsAnimation)) {
+        return true;
+    }
+    return std::ranges::any_of(movingParts, [](const MovingPart& part) { return part.owner && part.isMoving(); });
+}

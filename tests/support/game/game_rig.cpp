@@ -12,6 +12,7 @@
 #include "flow/song_list/stage_list_view.h"
 #include "scenes/game_scenes.h"
 #include "ui/messages/ui_toast.h"
+#include "ui/root/ui_manager.h"
 
 namespace {
 
@@ -99,6 +100,10 @@ void GameRig::WaitForSongList() {
 
 void GameRig::WaitForRun() {
     RunUntil([this] { return IsRunReady(); }, longestLoad, "a ready run");
+}
+
+void GameRig::WaitForStillness() {
+    RunUntil([] { return !UIManager::Panels().IsAnyMoving(); }, longestLoad, "the panels to come to rest");
 }
 
 StageViewSnap& GameRig::Card(int song) {

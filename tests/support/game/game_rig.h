@@ -37,6 +37,8 @@ public:
     bool IsRunReady() const;
     void WaitForSongList();
     void WaitForRun();
+    // Until no screen, menu bar or popup is on its way in or out, which the back key waits for.
+    void WaitForStillness();
 
     // Songs are counted from 0 in the list's order, without the placeholder cards.
     static StageViewSnap& Card(int song);
