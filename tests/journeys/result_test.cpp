@@ -1,6 +1,7 @@
 // The end of a run: the countdown of the offer to continue, and what the result suggests.
 #include "data/storage_helper.h"
 #include "engine/controls/text.h"
+#include "engine/scene/scene_graph.h"
 #include "flow/popups/popup_game_over.h"
 #include "journeys/journey.h"
 
@@ -11,6 +12,32 @@ using testing::HasSubstr;
 
 constexpr float noStar = 0;
 constexpr float oneStar = 48;
+
+// Counts the countdown's ticks that begin to sound from its creation on.
+class TickCounter : public Tracked {
+public:
+    // A tick that already sounds is not counted.
+    explicit TickCounter(HeadlessHost& host) {
+        Listen();
+        count = 0;
+        host.beforeFrame.Subscribe(*this, [this] { Listen(); });
+    }
+
+    int count = 0;
+
+private:
+    void Listen() {
+        for (SceneObject& sound : Shared<SceneGraph>().Roots()) {
+            const bool isTick = sound.name.starts_with("TempAudio - sfx_timer_");
+            if (isTick && std::ranges::none_of(heard, [&sound](const auto& tick) { return tick.Get() == &sound; })) {
+                heard.emplace_back(sound);
+                ++count;
+            }
+        }
+    }
+
+    std::vector<Ref<SceneObject>> heard;
+};
 
 class Result : public Journey {
 protected:
@@ -45,6 +72,27 @@ TEST_F(Result, TheCountdownShowsTheWayOutFromThreeOnAndThenLeavesTheOfferStandin
     game.WaitFor("ContinueButton", 0).Click();
     game.WaitForRun();
     EXPECT_EQ(game.Run().star, 1);
+}
+
+TEST_F(Result, NoTickIsHeardOnceTheOfferIsLeftWhicheverWayAndWhenever) {
+    struct Case {
+        const char* button;
+        int atSecond;
+    };
+    for (const auto [button, atSecond] :
+         {Case{"NoThanksButton", 3}, {"NoThanksButton", 1}, {"ContinueButton", 5}, {"ContinueButton", 2}}) {
+        FallAt(oneStar);
+        game.WaitFor("ContinueButton");
+        game.RunUntil([second = atSecond] { return Seconds() == std::to_string(second); }, 6);
+        game.Step(3);
+        game.WaitFor(button).Click();
+        // A second fall would rightly bring a new offer.
+        game.player->style.stopsAtPercent = 1000;
+        const TickCounter ticks(game);
+        game.Run(8);
+        EXPECT_EQ(ticks.count, 0) << button << " at " << atSecond;
+        game.Quit();
+    }
 }
 
 TEST_F(Result, ACountdownThatIsSkippedOrTunedAwayStillHasAWayOut) {
