@@ -98,6 +98,64 @@ TEST_F(SongList, StaysOnASongThatIsLeftBeforeItsResult) {
     EXPECT_EQ(StageListView::CurrentIndex(), 3);
 }
 
+TEST_F(SongList, TheNextLaunchShowsTheSongLastPlayedHoweverItWasLeft) {
+    struct Way {
+        const char* name;
+        std::function<void(GameRig&)> leave;
+    };
+    const std::vector<Way> ways{
+        {"before the first tap", [](GameRig&) {}},
+        {"during the run", [](GameRig& game) { game.StartRun().PlayUntil(20); }},
+        {"paused",
+         [](GameRig& game) {
+             game.StartRun().PlayUntil(20);
+             game.WaitFor("PauseButton").Click();
+             game.WaitFor("ResumeButton");
+         }},
+        {"on the offer to continue",
+         [](GameRig& game) {
+             game.StartRun({.stopsAtPercent = 48});
+             game.WaitFor("ContinueButton", 300);
+         }},
+        {"on the result",
+         [](GameRig& game) {
+             game.StartRun({.stopsAtPercent = 0});
+             game.WaitFor("RestartButton");
+         }},
+        {"on the result, at once", [](GameRig& game) { game.Play({.stopsAtPercent = 0}); }},
+        {"on a restart",
+         [](GameRig& game) {
+             game.Play({.stopsAtPercent = 0});
+             game.WaitFor("RestartButton").Click();
+             game.WaitForRun();
+         }},
+        {"on the list, by the back key",
+         [](GameRig& game) {
+             game.Play({.stopsAtPercent = 0});
+             game.WaitFor("BackButton");
+             game.WaitForStillness();
+             game.Press(Key::Escape);
+             game.WaitForSongList();
+         }},
+    };
+    game.StoreProgress([](UserData& record) {
+        for (int row = 2; row <= 4; ++row) record.stages[row]->unlock = 1;
+        record.infinityLifeCountDown = 10 * 3600;
+    });
+    for (const Way& way : ways) {
+        for (const int song : {3, 1}) {
+            game.LaunchToSongList();
+            game.OpenSong(song);
+            way.leave(game);
+            game.Relaunch();
+            game.WaitForSongList();
+            game.Run(2);
+            EXPECT_EQ(StageListView::CurrentIndex(), game.Card(song).index) << way.name << ", song " << song;
+            game.Quit();
+        }
+    }
+}
+
 TEST_F(SongList, ANotificationIsHonouredThoughThePlayerGrabsTheListAsItArrives) {
     game.StoreProgress([](UserData& record) { record.lastPlayStage = 8; });
     for (const LocalNotification& notification : game.services.notifications.scheduled) {

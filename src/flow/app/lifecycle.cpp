@@ -112,6 +112,10 @@ void GameUIManager::OnAppQuit() {
     if (const auto result = player ? player->PendingResult() : std::nullopt) {
         UpdateStage(result->stars, result->progressPercent, result->perfectPercent, result->score);
     }
+    // A run under way or ready has no result yet to mark its song as the last played, and the list must come back to
+    // it all the same.
+    const bool isInARun = player && (player->isStart || player->isCanTouch || player->IsStarting());
+    if (isInARun && gameContent->IsActive() && CurStage()) UserData().lastPlayStage = CurStage()->index;
     UserData().updateTime = DateTime::Now().ToString();
     SaveUserData();
     SetNotification("app quit");
