@@ -93,7 +93,9 @@ private:
     };
 
     void BindMusicToggle();
+    void ShowStoredSwitch();
     void BindLatencySlider();
+    void LoadStoredLatency();
     bool IsSwitchedOn() const;
 
     void Schedule(Start start);

@@ -25,6 +25,10 @@ void MusicManager::OnStart() {
     } else {
         Console::Warning("[MusicManager] latencySlider NOT FOUND!");
     }
+    Preferences::OnDeleteAll().Subscribe(*this, [this] {
+        if (musicToggle) ShowStoredSwitch();
+        if (latencySlider) LoadStoredLatency();
+    });
 }
 
 bool MusicManager::IsOn() {
@@ -35,8 +39,12 @@ bool MusicManager::IsSwitchedOn() const {
     return musicToggle && musicToggle->IsOn();
 }
 
-void MusicManager::BindMusicToggle() {
+void MusicManager::ShowStoredSwitch() {
     musicToggle->SetOn(Preferences::GetInt(musicToggleKey, 1) == 1);
+}
+
+void MusicManager::BindMusicToggle() {
+    ShowStoredSwitch();
     musicToggle->onValueChanged.Subscribe(*this, [](bool isOn) {
         if (isOn) {
             FadeIn(nullptr, MaxVolume(), switchOnSeconds);
@@ -48,13 +56,18 @@ void MusicManager::BindMusicToggle() {
     });
 }
 
-void MusicManager::BindLatencySlider() {
+void MusicManager::LoadStoredLatency() {
     // A stored value beyond the slider's ends could be neither seen nor explained.
-    SetLatency(std::clamp(Preferences::GetFloat(latencyKey, latencyAndroid),
-                          latencySlider->MinValue() / millisecondsPerSecond,
-                          latencySlider->MaxValue() / millisecondsPerSecond));
-    latencySlider->SetValueScaled(Latency() * millisecondsPerSecond);
+    const float stored =
+        std::clamp(Preferences::GetFloat(latencyKey, latencyAndroid), latencySlider->MinValue() / millisecondsPerSecond,
+                   latencySlider->MaxValue() / millisecondsPerSecond);
+    latencySlider->SetValueScaled(stored * millisecondsPerSecond);
     latencySlider->UpdateSliderValue();
+    SetLatency(stored);
+}
+
+void MusicManager::BindLatencySlider() {
+    LoadStoredLatency();
 
     latencySlider->slider->onValueChanged.Subscribe(*this, [this](float) {
         SetLatency(latencySlider->ScaleValue() / millisecondsPerSecond);

@@ -3,6 +3,7 @@
 #include "engine/controls/text.h"
 #include "engine/io/preferences.h"
 #include "engine/text/fonts.h"
+#include "ui/localization/ui_text_built.h"
 #include "ui/localization/ui_text_localized.h"
 #include "ui/ui_fixture.h"
 
@@ -75,6 +76,38 @@ TEST_F(Localization, TextsFollowTheLanguageInTheirOwnCase) {
     host.Find("Both").Destroy();
     LocalizationHelper::SetLocalized("ru-RU");
     EXPECT_EQ(textOf("Upper"), "СОЕДИНЕНИЕ ПОТЕРЯНО");
+}
+
+TEST_F(Localization, ABuiltTextIsMadeAgainInEachLanguageUntilAnotherIsShown) {
+    Launch();
+    auto& text = Box("Accuracy").Add<Text>();
+    int percent = 99;
+    UITextBuilt::Show(text, [&percent] { return std::to_string(percent) + "% " + LocalizationHelper::Key("perfect"); });
+    EXPECT_EQ(text.text, "99% perfect");
+
+    percent = 98;
+    for (const char* code : {"ru-RU", "ja-JP"}) {
+        LocalizationHelper::SetLocalized(code);
+        EXPECT_EQ(text.text, "98% " + LocalizationHelper::Key("perfect")) << code;
+        EXPECT_NE(text.text, "98% perfect") << code;
+    }
+    UITextBuilt::ShowFixed(text, "7/12*");
+    LocalizationHelper::SetLocalized("en-UK");
+    EXPECT_EQ(text.text, "7/12*");
+}
+
+TEST_F(Localization, AWipeOfThePreferencesBringsBackTheDevicesLanguage) {
+    host.device.language = "de_DE";
+    Launch();
+    auto& label = Box("Language").Add<Text>();
+    LocalizationHelper::SetLocalizationText(label);
+    LocalizationHelper::NextLanguage(2);
+    EXPECT_EQ(label.text, "Français");
+
+    Preferences::DeleteAll();
+    EXPECT_EQ(label.text, "Deutsch");
+    EXPECT_EQ(LocalizationHelper::Key("base_Quality_2"), "Hoch");
+    EXPECT_FALSE(Preferences::Has("localize"));
 }
 
 TEST_F(Localization, BadItemsAreSkippedAndMissingKeysMarked) {

@@ -144,8 +144,9 @@ TEST_F(Widget, TheUnlockPanelForgetsItsLastOffer) {
     panel.description = Box("Description").Add<Text>();
     panel.defaultSprite = Sprite::FromPicture(Picture(1, 1));
 
-    panel.Show("Avatar", "Play with me", Sprite::FromPicture(Picture(2, 2)), Note("avatar"));
-    panel.Show("Song", "", {}, Note("song"));
+    const auto text = [](std::string value) { return [value] { return value; }; };
+    panel.Show(text("Avatar"), text("Play with me"), Sprite::FromPicture(Picture(2, 2)), Note("avatar"));
+    panel.Show(text("Song"), text(""), {}, Note("song"));
     host.WaitFor("Unlocked").Click();
     EXPECT_THAT(notes, ElementsAre("song"));
     EXPECT_EQ(panel.icon->sprite, panel.defaultSprite);

@@ -36,6 +36,10 @@ struct Store {
     bool hasChanged = false;
 };
 
+struct Listeners {
+    Event<> onDeleteAll;
+};
+
 const Json& Find(const std::string& key) {
     static const Json absent;
     const Json& values = Shared<Store>().values;
@@ -85,6 +89,11 @@ void SetString(const std::string& key, const std::string& value) {
 
 void DeleteAll() {
     Shared<Store>() = {Json::object(), true};
+    Shared<Listeners>().onDeleteAll.Raise();
+}
+
+Event<>& OnDeleteAll() {
+    return Shared<Listeners>().onDeleteAll;
 }
 
 void Save() {

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "base/event.h"
+
 namespace Preferences {
 
 bool Has(const std::string& key);
@@ -16,6 +18,8 @@ void SetInt(const std::string& key, int value);
 void SetFloat(const std::string& key, float value);
 void SetString(const std::string& key, const std::string& value);
 void DeleteAll();
+// Raised by DeleteAll. Whatever shows a stored value shows it again, and so the default.
+Event<>& OnDeleteAll();
 
 // Replaces the file in the background, if anything has changed. The runtime does it too, on pause and on quit.
 void Save();

@@ -12,6 +12,7 @@
 #include "flow/texts.h"
 #include "gameplay/player/player_controller.h"
 #include "services/analytics/analytics_helper.h"
+#include "ui/localization/localization_helper.h"
 #include "ui/root/ui_manager.h"
 
 namespace {
@@ -35,6 +36,9 @@ void GiftHelper::OnCreate() {
     fadeImage->color.a = 0;
     giftGameObject->SetLocalScale(0);
     giftGroup->SetActive(false);
+    LocalizationHelper::onSetLocalized().Subscribe(*this, [this](bool) {
+        if (IsRunning()) UpdateText();
+    });
 }
 
 void GiftHelper::OnEnable() {

@@ -19,6 +19,7 @@
 #include "gameplay/level/stars.h"
 #include "gameplay/player/player_controller.h"
 #include "services/analytics/analytics_helper.h"
+#include "ui/localization/ui_text_built.h"
 #include "ui/messages/item_unlocked_helper.h"
 #include "ui/messages/ui_toast.h"
 #include "ui/root/ui_manager.h"
@@ -106,7 +107,8 @@ void PopupGameOver::PrepareViews() {
         if (track->artist.empty()) track->artist = "   ";
         titleResult->text = Heading(Trim(track->name), track->artist);
     }
-    titleContinue->text = Heading(Localized("Continue"), Localized("ContinueFromLastCheckpoint"));
+    UITextBuilt::Show(*titleContinue,
+                      [] { return Heading(Localized("Continue"), Localized("ContinueFromLastCheckpoint")); });
 }
 
 Task PopupGameOver::DoCheckReborn() {

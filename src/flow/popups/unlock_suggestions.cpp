@@ -53,10 +53,13 @@ bool PopupGameOver::SuggestNextSong() {
     nextStageView = StageListView::GetStageView(*track);
     GameState::Get().newTrackUnlock = track->index;
     Report("stage_show");
-    unlocker->Show(Quoted(track->name) + " " + LowerCaseText("Unlocked"), " " + Localized("LetsMusic"), {}, [this] {
-        Report("stage_click");
-        NextToPlay();
-    });
+    const auto heading = [name = Quoted(track->name)] { return name + " " + LowerCaseText("Unlocked"); };
+    unlocker->Show(
+        heading, [] { return " " + Localized("LetsMusic"); }, {},
+        [this] {
+            Report("stage_click");
+            NextToPlay();
+        });
     return true;
 }
 
@@ -64,11 +67,14 @@ bool PopupGameOver::SuggestEarnedAvatar() {
     const Ref avatar(CharacterListView::CheckNewUnlock(0));
     if (!avatar) return false;
     Report("character_show");
-    unlocker->Show(Localized("Unlocked"), Localized("LetsPlayWithMe"), avatar->mainImage->sprite, [this, avatar] {
-        Report("character_click");
-        Choose(*avatar);
-        Restart();
-    });
+    const auto heading = [] { return Localized("Unlocked"); };
+    unlocker->Show(
+        heading, [] { return Localized("LetsPlayWithMe"); }, avatar->mainImage->sprite,
+        [this, avatar] {
+            Report("character_click");
+            Choose(*avatar);
+            Restart();
+        });
     return true;
 }
 
@@ -80,7 +86,8 @@ bool PopupGameOver::SuggestSongForVideo() {
     if (!card) return true;
 
     Report("stage_by_ads_show");
-    unlocker->Show(Quoted(card->track->name), " " + Localized("WatchAVideo") + " " + LowerCaseText("Unlocked"), {},
+    const auto details = [] { return " " + Localized("WatchAVideo") + " " + LowerCaseText("Unlocked"); };
+    unlocker->Show([name = Quoted(card->track->name)] { return name; }, details, {},
                    [this, card] { WatchForSong(card); });
     return true;
 }
@@ -90,8 +97,9 @@ void PopupGameOver::SuggestAvatarForVideo() {
     const Ref avatar(discount == 0 ? nullptr : CharacterListView::CheckNewUnlock(discount));
     if (!avatar) return;
     Report("character_by_ads_show");
-    unlocker->Show(Localized("LetsPlayWithMe"), Localized("WatchVideo") + " " + Localized("toUnlockIt"),
-                   avatar->mainImage->sprite, [this, avatar] { WatchForAvatar(avatar); });
+    const auto details = [] { return Localized("WatchVideo") + " " + Localized("toUnlockIt"); };
+    unlocker->Show([] { return Localized("LetsPlayWithMe"); }, details, avatar->mainImage->sprite,
+                   [this, avatar] { WatchForAvatar(avatar); });
 }
 
 void PopupGameOver::WatchForSong(const Ref<StageViewSnap>& card) {

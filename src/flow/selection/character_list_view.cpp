@@ -10,6 +10,7 @@
 #include "flow/notices.h"
 #include "flow/selection/card_look.h"
 #include "flow/texts.h"
+#include "ui/localization/ui_text_built.h"
 
 namespace {
 
@@ -107,8 +108,9 @@ void CharacterListView::UpdateInfo() {
     infoGroup->SetActive(IsForSale(*card));
     playGroup->SetActive(!IsForSale(*card));
     if (avatar.isUnlocked) return;
-    infoVideo->text =
-        Localized("WatchVideo") + " " + ToText(avatar.costUnlock - avatar.unlockCost) + " " + LowerCaseText("left");
+    UITextBuilt::Show(*infoVideo, [left = avatar.costUnlock - avatar.unlockCost] {
+        return Localized("WatchVideo") + " " + ToText(left) + " " + LowerCaseText("left");
+    });
 }
 
 bool CharacterListView::CanSuggest() const {

@@ -11,6 +11,7 @@
 #include "flow/selection/character_list_view.h"
 #include "flow/texts.h"
 #include "services/analytics/analytics_helper.h"
+#include "ui/localization/ui_text_built.h"
 #include "ui/root/ui_manager.h"
 
 namespace {
@@ -42,12 +43,12 @@ void CharacterView::Render() {
 void CharacterView::RenderAvatar() {
     data->isUnlocked |= GameState::TotalStars() >= data->unlockFree || data->unlockCost >= data->costUnlock;
     TintCardPicture(*mainImage, data->isUnlocked);
-    description->text = data->isUnlocked ? "" : StarProgress(data->unlockFree);
+    UITextBuilt::ShowFixed(*description, data->isUnlocked ? "" : StarProgress(data->unlockFree));
     ShowNoticeIcon(data->isUnlocked ? openIcon : lockIcon, !data->isUnlocked);
 }
 
 void CharacterView::RenderSpecialCard(const std::string& captionKey) {
-    description->text = LowerCaseText(captionKey);
+    UITextBuilt::Show(*description, [captionKey] { return LowerCaseText(captionKey); });
     ShowNoticeIcon("", false);
 }
 

@@ -9,6 +9,7 @@
 #include "flow/selection/card_look.h"
 #include "flow/texts.h"
 #include "services/analytics/analytics_helper.h"
+#include "ui/localization/ui_text_built.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ void MapListView::Seclect() {
 void MapListView::ShowSelection() {
     for (const auto& card : mapViewList) {
         ScaleCardPicture(*card->mainImage, card->mapToggle->IsOn(), selectedScale);
-        if (card->mapToggle->IsOn()) cost->text = PlayCaption(card->data);
+        if (card->mapToggle->IsOn()) UITextBuilt::Show(*cost, [theme = card->data] { return PlayCaption(theme); });
     }
 }
 

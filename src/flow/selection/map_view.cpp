@@ -6,6 +6,7 @@
 #include "engine/render/animator.h"
 #include "flow/selection/card_look.h"
 #include "flow/texts.h"
+#include "ui/localization/ui_text_built.h"
 #include "ui/root/ui_manager.h"
 
 void MapView::OnCreate() {
@@ -17,9 +18,9 @@ void MapView::FillData() {
     TintCardPicture(*mainImage, data.isUnlocked);
     infoGroup->SetActive(!data.isUnlocked);
     if (data.id.empty()) {
-        description->text = LowerCaseText("base_ComingSoon");
+        UITextBuilt::Show(*description, [] { return LowerCaseText("base_ComingSoon"); });
     } else {
-        description->text = data.isUnlocked ? "" : StarProgress(data.valueToUnlock);
+        UITextBuilt::ShowFixed(*description, data.isUnlocked ? "" : StarProgress(data.valueToUnlock));
     }
 }
 

@@ -39,10 +39,14 @@ Template TrailOf(int avatar) {
 
 }  // namespace
 
-void PlayerController::InitCharacter() {
+void PlayerController::LoadPraises() {
     for (std::size_t i = 0; i < perfectMesList.size(); ++i) {
         perfectMesList[i] = LocalizationHelper::Key("perfectMesList_" + std::to_string(i));
     }
+}
+
+void PlayerController::InitCharacter() {
+    LoadPraises();
 
     const std::vector<Template>& avatars = Templates().allCharacters;
     const int selected = PlayHost::Current().SelectedAvatar();

@@ -115,6 +115,7 @@ protected:
     void OnUpdate() override;
 
 private:
+    void LoadPraises();
     // The avatar and its trails.
     void SpawnCharacter(int index);
     void DismissCharacter();

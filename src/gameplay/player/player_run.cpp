@@ -17,6 +17,7 @@
 #include "gameplay/player/run_report.h"
 #include "gameplay/road/map_regenaration.h"
 #include "music/music_manager.h"
+#include "ui/localization/localization_helper.h"
 #include "ui/messages/perfect_toast.h"
 #include "ui/messages/ui_toast.h"
 
@@ -39,6 +40,8 @@ float SteeringSeconds() {
 void PlayerController::OnCreate() {
     BecomeInstance();
     ClearPraise();
+    // A language chosen in the pause speaks from the next praise on.
+    LocalizationHelper::onSetLocalized().Subscribe(*this, [this](bool) { LoadPraises(); });
 }
 
 void PlayerController::EnableTouch(bool isReset) {

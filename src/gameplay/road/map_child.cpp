@@ -178,6 +178,13 @@ void MapChild::ShowText(const std::string& text) {
     trash = nullptr;
 }
 
+void MapChild::ReplaceText(const std::string& from, const std::string& to) {
+    for (const Ref<SceneObject>& label : {upleftTap, uprightTap, leftupTap, rightupTap, jumpTap}) {
+        TextMesh* mesh = label ? label->Get<TextMesh>() : nullptr;
+        if (mesh && mesh->text == from) mesh->text = to;
+    }
+}
+
 float MapChild::GetRotateByType() const {
     if (Shows("normal")) return TransformExtensions::GetRotation2D(Object());
     return Shows("leftup") || Shows("upleft") ? halfCornerDegrees : -halfCornerDegrees;

@@ -50,6 +50,7 @@ public:
     void SetScale(float x, float y);
     // Also takes the decoration away, which might cover the label.
     void ShowText(const std::string& text);
+    void ReplaceText(const std::string& from, const std::string& to);
 
     // The angle of a decoration beside it.
     float GetRotateByType() const;

@@ -100,6 +100,7 @@ private:
     Task DoUpdateRoad();
     void ShowTilesAroundPlayer(int mapOffsetAppear);
     void WriteLabels();
+    void RewriteTapHints();
     void PlaceStars();
     void RecallFlyingObjects();
 
@@ -115,4 +116,6 @@ private:
 
     int mapChildIndex = 0;
     int preCount = 0;
+    // In the language of the road's labels.
+    std::string tapHint;
 };

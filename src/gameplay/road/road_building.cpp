@@ -17,6 +17,7 @@
 #include "gameplay/play_host.h"
 #include "gameplay/player/player_controller.h"
 #include "gameplay/road/map_regenaration.h"
+#include "ui/localization/localization_helper.h"
 
 namespace {
 
@@ -75,6 +76,8 @@ void MapRegenaration::OnCreate() {
     if (player) player->Object().SetActive(false);
     ObjectPool::CreatePool(starEfxPrefab, pooledStarEffects);
     ObjectPool::CreatePool(objMoveEfxPrefab, pooledStarEffects);
+    // The road's hints speak the language chosen in the pause at once.
+    LocalizationHelper::onSetLocalized().Subscribe(*this, [this](bool) { RewriteTapHints(); });
 }
 
 void MapRegenaration::OnDisable() {

@@ -62,8 +62,16 @@ void MapRegenaration::Reborn(int fromIndex) {
     for (int mark = 0; mark < allStars; ++mark) ChangeColorCheckpoint(mark, true);
 }
 
+void MapRegenaration::RewriteTapHints() {
+    const std::string hint = ToUpper(LocalizationHelper::Key("tap"));
+    for (const auto& tile : allMaps) {
+        if (tile) tile->ReplaceText(tapHint, hint);
+    }
+    tapHint = hint;
+}
+
 void MapRegenaration::WriteLabels() {
-    const std::string tapHint = ToUpper(LocalizationHelper::Key("tap"));
+    tapHint = ToUpper(LocalizationHelper::Key("tap"));
     int jumps = 0;
     int tenth = firstLabelledTenth;
     for (int i = 0; i < std::ssize(allMaps); ++i) {

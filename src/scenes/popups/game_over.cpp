@@ -8,6 +8,7 @@
 #include "scenes/kit/panels.h"
 #include "services/sharing/game_helper.h"
 #include "ui/localization/localization_helper.h"
+#include "ui/localization/ui_text_built.h"
 #include "ui/messages/item_unlocked_helper.h"
 #include "ui/messages/ui_toast.h"
 
@@ -101,7 +102,9 @@ void BuildResultView(SceneObject& screen, PopupGameOver& popup, GameHelper& shar
     popup.descriptionResult =
         Label(view, "Accuracy", Center({0, -6}, {width, 28}), Theme::caption.At(20).In(Theme::amber));
     WhenEnabled(view, [&popup] {
-        popup.descriptionResult->text = ToText(popup.currentPerfect) + "% " + LocalizationHelper::Key("perfect");
+        UITextBuilt::Show(*popup.descriptionResult, [&popup] {
+            return ToText(popup.currentPerfect) + "% " + LocalizationHelper::Key("perfect");
+        });
     });
     popup.unlocker = BuildSuggestion(view);
     BuildResultButtons(view, popup, sharing);

@@ -20,6 +20,7 @@ struct State {
 
 void VibrationManager::OnStart() {
     Shared<State>().lastTime = Time::Now();
+    Preferences::OnDeleteAll().Subscribe(*this, [this] { ShowSwitch(); });
 }
 
 int VibrationManager::IsOn() {

@@ -59,6 +59,11 @@ void LocalizationHelper::OnCreate() {
     Scenes::KeepAcrossScenes(Object());
     State().textLocalizedList.clear();
     SetLocalized(Preferences::GetString(languageKey));
+    // With the choice gone, the device's language is the one that the next launch speaks.
+    Preferences::OnDeleteAll().Subscribe(*this, [] {
+        State().current = nullptr;
+        SetLocalized("");
+    });
 }
 
 std::string LocalizationHelper::Key(std::string_view key) {

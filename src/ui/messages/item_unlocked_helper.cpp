@@ -5,14 +5,14 @@
 #include "engine/controls/text.h"
 #include "ui/root/ui_manager.h"
 
-void ItemUnlockedHelper::Show(const std::string& heading, const std::string& details, const Sprite& picture,
-                              Action onClick, const Action& /*onGetRewarded*/) {
+void ItemUnlockedHelper::Show(TextMaker heading, TextMaker details, const Sprite& picture, Action onClick,
+                              const Action& /*onGetRewarded*/) {
     // Whatever the panel plays on being activated starts again.
     Hide();
 
-    title->text = heading;
-    description->text = details;
-    description->Object().SetActive(!details.empty());
+    UITextBuilt::Show(*title, std::move(heading));
+    UITextBuilt::Show(*description, std::move(details));
+    description->Object().SetActive(!description->text.empty());
     icon->sprite = picture ? picture : defaultSprite;
     button->onClick.Clear();
     if (onClick) button->onClick.Subscribe(*this, std::move(onClick));

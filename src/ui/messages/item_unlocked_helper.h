@@ -6,6 +6,7 @@
 #include "base/event.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
+#include "ui/localization/ui_text_built.h"
 
 class Button;
 class Image;
@@ -13,8 +14,9 @@ class Text;
 
 class ItemUnlockedHelper : public Component {
 public:
-    // An absent picture stands for `defaultSprite`. A click does not hide the panel.
-    void Show(const std::string& heading, const std::string& details, const Sprite& picture, Action onClick,
+    // An absent picture stands for `defaultSprite`. A click does not hide the panel. The texts are made again when
+    // the language changes.
+    void Show(TextMaker heading, TextMaker details, const Sprite& picture, Action onClick,
               const Action& onGetRewarded = {});
     void Hide();
 

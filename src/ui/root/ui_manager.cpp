@@ -4,10 +4,13 @@
 
 #include "base/text.h"
 #include "engine/app.h"
+#include "engine/controls/text.h"
 #include "engine/frame_time.h"
+#include "engine/io/preferences.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/screen.h"
+#include "ui/localization/localization_helper.h"
 
 namespace {
 
@@ -69,6 +72,13 @@ void UIManager::OnCreate() {
 void UIManager::OnStart() {
     RestoreSoundSwitch();
     GraphicCheck();
+    LocalizationHelper::onSetLocalized().Subscribe(*this, [this](bool) {
+        if (graphicText) graphicText->text = QualityToString();
+    });
+    Preferences::OnDeleteAll().Subscribe(*this, [this] {
+        RestoreSoundSwitch();
+        GraphicCheck();
+    });
     Root().currentGameTimeScale = Time::Scale();
 }
 

@@ -85,9 +85,6 @@ void UIManager::GraphicCheck() {
     graphicSlider->SetValue(static_cast<float>(Preferences::GetInt(qualityKey)));
     Apply(*graphicSlider, *graphicText);
     Shared<QualitySettings>().Choose(graphicQualityInt());
-    LocalizationHelper::onSetLocalized().Subscribe(*this, [this](bool) {
-        if (graphicText) graphicText->text = QualityToString();
-    });
 }
 
 void UIManager::GraphicChanged() {
