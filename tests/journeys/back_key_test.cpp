@@ -1,6 +1,7 @@
 // The back key at every frame of a screen's way in and out: it waits, and never asks to quit over the screen.
 #include "base/text.h"
 #include "engine/controls/text.h"
+#include "flow/editor/ui_stage_edit.h"
 #include "flow/gift/gift_helper.h"
 #include "flow/popups/popup_game_over.h"
 #include "flow/popups/popup_mes_box.h"
@@ -21,6 +22,8 @@ constexpr int longestWayOut = 90;
 struct Moment {
     const char* name;
     std::function<void(GameRig&)> begin;
+    // Whether that screen or popup is still on its way.
+    std::function<bool()> isMoving;
     // A way in lasts while the screen stays; a way out ends on the song list.
     bool isWayOut = false;
 };
@@ -35,6 +38,15 @@ GameUIManager& Manager() {
 
 bool IsUp(const UIAnimation& panel) {
     return panel.state == State::IsShow;
+}
+
+template <class Panel>
+std::function<bool()> Moving(Panel panel) {
+    return [panel] { return panel()->state == State::IsAnimation; };
+}
+
+bool IsGiftMoving() {
+    return GiftHelper::PopupState() == State::IsAnimation;
 }
 
 void Open(GameRig& game, const char* button) {
@@ -84,15 +96,23 @@ void ShowResultAndLeave(GameRig& game) {
 }
 
 const std::vector<Moment>& Moments() {
+    const auto avatars = Moving([] { return Manager().popupCharacter->anim; });
+    const auto themes = Moving([] { return Manager().popupMap->anim; });
+    const auto settings = Moving([] { return Manager().popupSettings; });
+    const auto editor = Moving([] { return UIStageEdit::instance()->anim; });
+    const auto box = Moving([] { return Manager().popupMesBox->anim; });
+    const auto result = Moving([] { return Manager().popupGameOver->anim; });
     static const std::vector<Moment> moments{
-        {"AvatarsIn", [](GameRig& game) { Open(game, "AvatarsButton"); }},
+        {"AvatarsIn", [](GameRig& game) { Open(game, "AvatarsButton"); }, avatars},
         {"AvatarsOut", [](GameRig& game) { OpenAndLeave(game, "AvatarsButton", *Manager().popupCharacter->anim); },
+         avatars, true},
+        {"ThemesIn", [](GameRig& game) { Open(game, "ThemesButton"); }, themes},
+        {"ThemesOut", [](GameRig& game) { OpenAndLeave(game, "ThemesButton", *Manager().popupMap->anim); }, themes,
          true},
-        {"ThemesIn", [](GameRig& game) { Open(game, "ThemesButton"); }},
-        {"ThemesOut", [](GameRig& game) { OpenAndLeave(game, "ThemesButton", *Manager().popupMap->anim); }, true},
-        {"SettingsIn", [](GameRig& game) { Open(game, "SettingsButton"); }},
-        {"SettingsOut", [](GameRig& game) { OpenAndLeave(game, "SettingsButton", *Manager().popupSettings); }, true},
-        {"EditorIn", [](GameRig& game) { Open(game, "AddSongButton"); }},
+        {"SettingsIn", [](GameRig& game) { Open(game, "SettingsButton"); }, settings},
+        {"SettingsOut", [](GameRig& game) { OpenAndLeave(game, "SettingsButton", *Manager().popupSettings); }, settings,
+         true},
+        {"EditorIn", [](GameRig& game) { Open(game, "AddSongButton"); }, editor},
         {"EditorOut",
          [](GameRig& game) {
              Open(game, "AddSongButton");
@@ -100,16 +120,16 @@ const std::vector<Moment>& Moments() {
              game.WaitForStillness();
              game.Press(Key::Escape);
          },
-         true},
-        {"GiftIn", [](GameRig& game) { Open(game, "GiftButton"); }},
+         editor, true},
+        {"GiftIn", [](GameRig& game) { Open(game, "GiftButton"); }, IsGiftMoving},
         {"GiftOut",
          [](GameRig& game) {
              OpenGift(game);
              game.Press(Key::Escape);
          },
-         true},
-        {"GiftClaim", ClaimGift, true},
-        {"UnlockBoxIn", OpenUnlockBox},
+         IsGiftMoving, true},
+        {"GiftClaim", ClaimGift, IsGiftMoving, true},
+        {"UnlockBoxIn", OpenUnlockBox, box},
         {"UnlockBoxOut",
          [](GameRig& game) {
              OpenUnlockBox(game);
@@ -117,9 +137,9 @@ const std::vector<Moment>& Moments() {
              game.WaitForStillness();
              game.Press(Key::Escape);
          },
-         true},
-        {"ResultIn", FallOnTheFirstTurn},
-        {"ResultOut", ShowResultAndLeave, true},
+         box, true},
+        {"ResultIn", FallOnTheFirstTurn, result},
+        {"ResultOut", ShowResultAndLeave, result, true},
     };
     return moments;
 }
@@ -161,6 +181,11 @@ protected:
         }
     }
 
+    int Refusals() const {
+        return static_cast<int>(std::ranges::count_if(
+            game.console, [](const std::string& line) { return line.starts_with("GoBack: Please wait"); }));
+    }
+
     // Whether the frame that saw the press asked to quit over something else than the song list at rest. The key is
     // read after the frame's tweens, so the last of a way out may have ended in that very frame.
     bool PressAsksOverAScreen() {
@@ -176,16 +201,26 @@ INSTANTIATE_TEST_SUITE_P(, BackKey, testing::ValuesIn(Moments()),
 TEST_P(BackKey, WaitsAndNeverAsksToQuitOverAScreenOnItsWay) {
     const Moment& moment = GetParam();
     std::vector<int> asked;
+    // Frames at which the screen was moving and the press was taken all the same. The key is read after the tweens,
+    // so the last frame of the motion may rightly take it.
+    std::vector<int> taken;
+    int lastMoving = -1;
     const int lastFrame = moment.isWayOut ? longestWayOut : framesInHalfASecond;
     for (int frame = moment.isWayOut ? 1 : 0; frame <= lastFrame; ++frame) {
         moment.begin(game);
         game.Step(frame);
         // On the list at rest, the question is the right answer.
         if (moment.isWayOut && IsListAtRest()) break;
+        const bool isMoving = moment.isMoving();
+        const int refusals = Refusals();
         if (PressAsksOverAScreen()) asked.push_back(frame);
+        if (isMoving) lastMoving = frame;
+        if (isMoving && Refusals() == refusals) taken.push_back(frame);
         ReturnToList();
     }
+    EXPECT_GT(lastMoving, 0) << "the press never met " << moment.name << " on its way";
     EXPECT_THAT(asked, testing::IsEmpty()) << "frames after " << moment.name << " at which the press asked to quit";
+    EXPECT_THAT(taken, testing::Each(lastMoving)) << "frames after " << moment.name << " at which the press was taken";
 }
 
 }  // namespace
