@@ -1,5 +1,6 @@
 // The arranger on small sheets: which of the melody's notes the road takes, and how loud the band plays.
 #include <cstdlib>
+#include <map>
 
 #include <gmock/gmock.h>
 #include <sys/wait.h>
@@ -133,6 +134,19 @@ TEST_F(Arranger, PlaysALineAtAMarkingOrRisesThroughItBarByBar) {
         EXPECT_GT(velocities[3], plain * 1.1) << "fortissimo";
         EXPECT_EQ(velocities[4], plain);
     }
+}
+
+TEST_F(Arranger, ChangesChordWhereTheSymbolStandsAfterDottedAndHalvedNotes) {
+    ASSERT_EQ(Arrange(With(With(quickSheet, "%%groove", "%%groove plain bass=11111111"), "\"C\"z8|",
+                           "\"C\"z8|G3/2 \"G\"G/ G2 G4|")),
+              0);
+    std::map<long, int> bass;
+    for (const Note& note : Notes("bass")) bass[note.milliseconds] = note.key;
+
+    // The bar starts at 4 s in eighths of 0.1 s; its G comes after a dotted eighth and a sixteenth.
+    EXPECT_EQ(bass.at(4100), bass.at(4000));
+    EXPECT_EQ(bass.at(4200) - bass.at(4100), 7) << "the G chord comes in on the bar's third eighth";
+    EXPECT_EQ(bass.at(4700), bass.at(4200));
 }
 
 TEST_F(Arranger, RefusesWhatItCannotPlay) {

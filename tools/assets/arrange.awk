@@ -309,7 +309,7 @@ function WriteRoad(    file, line, piece, note, text, token, pitch, carried) {
 function ReadChords(text,    token, duration, tripletNotes) {
     chords[0] = chords[chordCount + 0]
     chordCount = barUnits = 0
-    while (match(text, /"[^"]*"|\(3|[A-Ga-gz][,']*[0-9]*/)) {
+    while (match(text, /"[^"]*"|\(3|[A-Ga-gz][,']*[0-9\/]*/)) {
         token = substr(text, RSTART, RLENGTH)
         text = substr(text, RSTART + RLENGTH)
         if (token ~ /^"[_^<>@]/) {
@@ -320,7 +320,7 @@ function ReadChords(text,    token, duration, tripletNotes) {
         } else if (token == "(3") {
             tripletNotes = 3
         } else {
-            duration = match(token, /[0-9]+/) ? substr(token, RSTART) : 1
+            duration = Length(token)
             barUnits += tripletNotes-- > 0 ? duration * 2 / 3 : duration
         }
     }
