@@ -18,15 +18,43 @@ Path RealPath(const Path& path) {
     return std::filesystem::weakly_canonical(path, ignored);
 }
 
-bool IsInDataFolder(const Path& realPath) {
-    const Path relative = realPath.lexically_relative(RealPath(App::DataFolder()));
-    return !relative.empty() && relative != "." && *relative.begin() != "..";
+// The folder's links are resolved, and the file's own is not: removing a link must never remove what it points to.
+Path RealFolderOf(const Path& path) {
+    const Path plain = path.lexically_normal();
+    if (!plain.has_filename() || plain.filename() == "..") return {};
+    const Path folder = RealPath(plain.parent_path().empty() ? "." : plain.parent_path());
+    return folder.empty() ? Path() : folder / plain.filename();
+}
+
+bool IsAllDigits(const std::string& text) {
+    return !text.empty() && std::ranges::all_of(text, [](unsigned char c) { return c >= '0' && c <= '9'; });
+}
+
+// The data folder holds the game's own files beside those of songs. Of these, a song's are its downloads and the
+// note files that it created, which lie directly in the folder, and the copies of the player's files, which lie in a
+// numbered folder of their own under "imports".
+bool IsSongFilePlace(const Path& file) {
+    const Path data = RealPath(App::DataFolder());
+    const Path folder = file.parent_path();
+    if (folder == data) return file.extension() == ".mp3" || file.extension() == ".mid";
+    return folder.parent_path() == data / "imports" && IsAllDigits(folder.filename());
+}
+
+bool IsPlainFile(const Path& file) {
+    std::error_code failure;
+    return std::filesystem::symlink_status(file, failure).type() == std::filesystem::file_type::regular;
 }
 
 bool IsUsed(const UserData& player, const Path& realPath) {
     return std::ranges::any_of(player.tracks, [&](const TrackPtr& track) {
         return std::ranges::count(FilesOf(*track), realPath, RealPath) > 0;
     });
+}
+
+void RemoveEmptyImportFolder(const Path& folder) {
+    if (folder.parent_path().filename() != "imports") return;
+    std::error_code notEmpty;
+    std::filesystem::remove(folder, notEmpty);
 }
 
 }  // namespace
@@ -40,6 +68,7 @@ std::vector<Path> FilesOf(const Track& track) {
     };
     add(track.urlAudio, CachedAudioName(track.id));
     add(track.urlMidi, CachedNotesName(track.id));
+    std::erase(files, Path());
     return files;
 }
 
@@ -52,13 +81,12 @@ std::string FreeNoteFileStem(const UserData& player, const std::string& id) {
 }
 
 void DeleteUnusedFiles(const UserData& player, const std::vector<Path>& files) {
-    for (const Path& file : files) {
-        const Path real = RealPath(file);
-        if (!FileExists(real) || !IsInDataFolder(real) || IsUsed(player, real)) continue;
+    for (const Path& named : files) {
+        const Path file = RealFolderOf(named);
+        if (file.empty() || !IsSongFilePlace(file) || !IsPlainFile(file) || IsUsed(player, file)) continue;
         std::error_code failure;
-        std::filesystem::remove(real, failure);
+        std::filesystem::remove(file, failure);
         if (failure) DebugMode::LogError("[UIStageEdit] Delete: " + failure.message());
-        // An import has a folder to itself. Any other is not empty, and stays.
-        if (IsInDataFolder(real.parent_path())) std::filesystem::remove(real.parent_path(), failure);
+        RemoveEmptyImportFolder(file.parent_path());
     }
 }
