@@ -29,10 +29,7 @@ DateTime SystemNow() {
     constexpr int nanosecondsPerTick = 100;
     std::timespec now{};
     std::timespec_get(&now, TIME_UTC);
-    std::tm local{};
-    localtime_r(&now.tv_sec, &local);
-    return DateTime(daysBeforeUnixEpoch * TimeSpan::ticksPerDay +
-                    (now.tv_sec + local.tm_gmtoff) * TimeSpan::ticksPerSecond + now.tv_nsec / nanosecondsPerTick);
+    return DateTime(DateTime::FromSystemTime(now.tv_sec).Ticks() + now.tv_nsec / nanosecondsPerTick);
 }
 
 std::string Padded(int value, std::size_t width) {
@@ -53,6 +50,14 @@ DateTime::DateTime(std::int64_t ticks) : ticks(std::clamp<std::int64_t>(ticks, 0
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second)
     : DateTime((chrono::sys_days(chrono::year(year) / month / day) - zeroDate).count() * TimeSpan::ticksPerDay +
                hour * TimeSpan::ticksPerHour + minute * TimeSpan::ticksPerMinute + second * TimeSpan::ticksPerSecond) {}
+
+DateTime DateTime::FromSystemTime(std::int64_t unixSeconds) {
+    const auto time = static_cast<std::time_t>(unixSeconds);
+    std::tm local{};
+    localtime_r(&time, &local);
+    return DateTime(daysBeforeUnixEpoch * TimeSpan::ticksPerDay +
+                    (unixSeconds + local.tm_gmtoff) * TimeSpan::ticksPerSecond);
+}
 
 DateTime DateTime::Now() {
     const Source& source = Shared<WallClock>().source;

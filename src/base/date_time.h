@@ -57,6 +57,8 @@ public:
 
     // Main thread only.
     static DateTime Now();
+    // Local time, of seconds since 1970 in UTC.
+    static DateTime FromSystemTime(std::int64_t unixSeconds);
     static DateTime Today() { return Now().Date(); }
     // Replaces the system clock until the shared state is emptied.
     static void SetSource(Source source);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/date_time.h"
+#include "base/kept_file.h"
 #include "base/shared_state.h"
 #include "data/records/user_data.h"
 
@@ -32,6 +33,9 @@ struct GameState {
     // When the player record was last stamped, as found on loading it.
     DateTime lastOpen = DateTime::Now();
     double lastHoursAgo = 0;
+
+    // How the save file was found when the record was loaded, until the player has been told.
+    KeptFile::Reading saveReading;
 
     // The index of a song that the last result opened.
     int newTrackUnlock = 0;

@@ -17,25 +17,6 @@ fs::path SavePath(const std::string& fileName) {
     return App::DataFolder() / (fileName + ".gd");
 }
 
-// What cannot be read today may still be all of a player's progress.
-void MoveAside(const fs::path& path) {
-    const std::string firstName = path.string() + ".unreadable";
-    std::string name = firstName;
-    for (int number = 2; FileExists(name); ++number) name = firstName + "-" + std::to_string(number);
-    std::error_code failure;
-    fs::rename(path, name, failure);
-    if (failure) Console::Error("Cannot move " + path.string() + " aside: " + failure.message());
-}
-
-UserData ReadOrMoveAside(const fs::path& path) {
-    try {
-        return DecodeSave(ReadFile(path));
-    } catch (const std::exception&) {
-        MoveAside(path);
-        throw;
-    }
-}
-
 void ReportFailedSave(const std::string& fileName, const std::string& reason) {
     const std::string message = "[SaveData] Exception: " + fileName + " " + reason;
     DebugMode::LogError(message);
@@ -70,16 +51,28 @@ bool StorageHelper::SaveDataAndWait(const std::string& fileName, const UserData&
     return isSaved;
 }
 
-std::optional<UserData> StorageHelper::LoadData(const std::string& fileName) {
+std::optional<UserData> StorageHelper::LoadData(const std::string& fileName, KeptFile::Reading* reading) {
     DiskWriter::Finish();
     try {
-        const fs::path path = SavePath(fileName);
-        if (FileExists(path)) {
-            UserData record = ReadOrMoveAside(path);
-            DebugMode::Log("[LoadData] Done: " + fileName);
-            return record;
-        }
-        DebugMode::LogError("[LoadData] Error " + fileName + " NOT found");
+        std::optional<UserData> record;
+        std::string failure;
+        const KeptFile::Reading found = KeptFile::Read(SavePath(fileName), [&](ByteView content) {
+            try {
+                record = DecodeSave(content);
+            } catch (const std::exception& error) {
+                if (failure.empty()) failure = error.what();
+                throw;
+            }
+        });
+        if (reading) *reading = found;
+        if (found.outcome == KeptFile::Outcome::Missing)
+            DebugMode::LogError("[LoadData] Error " + fileName + " NOT found");
+        if (!failure.empty()) DebugMode::LogError("[LoadData]: Exception: " + fileName + " " + failure);
+        if (!found.copyFailure.empty())
+            DebugMode::LogError("[LoadData] No copy of " + fileName + ": " + found.copyFailure);
+        if (found.outcome == KeptFile::Outcome::Restored) DebugMode::Log("[LoadData] Restored: " + fileName);
+        if (record) DebugMode::Log("[LoadData] Done: " + fileName);
+        return record;
     } catch (const std::exception& failure) {
         DebugMode::LogError("[LoadData]: Exception: " + fileName + " " + failure.what());
     }
@@ -89,7 +82,9 @@ std::optional<UserData> StorageHelper::LoadData(const std::string& fileName) {
 void StorageHelper::DeleteData(const std::string& fileName) {
     DiskWriter::Finish();
     try {
-        if (!fs::remove(SavePath(fileName))) DebugMode::LogError("[DeleteData] Error " + fileName + " NOT found");
+        const fs::path path = SavePath(fileName);
+        KeptFile::ForgetCopy(path);
+        if (!fs::remove(path)) DebugMode::LogError("[DeleteData] Error " + fileName + " NOT found");
     } catch (const std::exception& failure) {
         DebugMode::LogError("[DeleteData]: Exception: " + fileName + " " + failure.what());
     }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "base/kept_file.h"
 #include "data/records/user_data.h"
 
 namespace StorageHelper {
@@ -14,8 +15,9 @@ void SaveData(const std::string& fileName, const UserData& record);
 // For a caller who must know that the record is on the disk.
 bool SaveDataAndWait(const std::string& fileName, const UserData& record);
 
-// Nothing when the file is missing or unreadable. An unreadable file is moved aside, so the next save spares it.
-std::optional<UserData> LoadData(const std::string& fileName);
+// A file that loads is kept as a copy beside it. An unreadable file is moved aside, so the next save spares it, and
+// the copy is loaded in its place. Nothing when neither loads. `reading` learns which of these came about.
+std::optional<UserData> LoadData(const std::string& fileName, KeptFile::Reading* reading = nullptr);
 
 void DeleteData(const std::string& fileName);
 

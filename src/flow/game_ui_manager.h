@@ -145,6 +145,8 @@ public:
     std::vector<NoteData> notes;
     std::string logMes;
     bool isNeedCheckGameConfig = false;
+    // Damaged files are told of once, however often start-up runs.
+    bool hasToldOfDamage = false;
     Event<::GameStatus> onGameStatusChanged;
 
 private:
@@ -159,6 +161,9 @@ private:
     void LoadRecord();
     void BindButtonAB();
     void OpenFirstScreen();
+    void ListenForFailedSaves();
+    // Answers whether there was anything to tell.
+    bool TellOfDamagedFiles();
     Task DoResetPlayerData(bool resetPlayerData);
     void LeavePlay();
 

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "base/object_graph/record_encoder.h"
 #include "base/text.h"
 #include "data/save_format.h"
 #include "engine/tasks/background_job.h"
@@ -123,6 +124,67 @@ TEST_F(SaveFile, UnreadableOnesAreAllKeptAsideFromTheFreshRecord) {
     EXPECT_TRUE(host.HasLogged("[LoadData]: Exception: UserData "));
     EXPECT_EQ(AsText(ReadFile(path.string() + ".unreadable")), "first");
     EXPECT_EQ(AsText(ReadFile(path.string() + ".unreadable-2")), "second");
+}
+
+// Each kind of damage, to the save and then to its copy too.
+Bytes Damaged(const Bytes& good, int kind) {
+    switch (kind) {
+        case 0: return {good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2)};
+        case 1: return {};
+        case 2: {
+            Bytes noise(good.size());
+            for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<std::uint8_t>(i * 7919 % 251);
+            return noise;
+        }
+        default:
+            return ObjectGraph::RecordEncoder("VelvetKite, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null")
+                .Encode(GameConfig());
+    }
+}
+
+TEST_F(SaveFile, ADamagedOneGivesWayToTheLastOneThatLoadedAndIsKeptAside) {
+    using Outcome = KeptFile::Outcome;
+    const UserData older = SamplePlayer();
+    UserData newer = older;
+    newer.totalStart += 7;
+    for (int kind = 0; kind < 4; ++kind) {
+        Save(older);
+        KeptFile::Reading reading;
+        ASSERT_TRUE(StorageHelper::LoadData("UserData", &reading));
+        EXPECT_EQ(reading.outcome, Outcome::Read);
+        Save(newer);
+        const Bytes damage = Damaged(ReadFile(path), kind);
+        ReplaceFile(path, damage);
+
+        const auto restored = StorageHelper::LoadData("UserData", &reading);
+        EXPECT_EQ(reading.outcome, Outcome::Restored) << kind;
+        EXPECT_EQ(restored.value().ToJson(), older.ToJson()) << kind;
+        EXPECT_EQ(ReadFile(reading.damagedFile), damage) << kind;
+        std::filesystem::remove(reading.damagedFile);
+        // Back in its place, in case the game ends before it saves again.
+        EXPECT_EQ(Loaded(), older.ToJson()) << kind;
+
+        // A damaged copy beside a good save is simply replaced; with both damaged nothing comes back.
+        ReplaceFile(KeptFile::CopyOf(path), Damaged(EncodeSave(older), kind));
+        EXPECT_EQ(Loaded(), older.ToJson()) << kind;
+        ReplaceFile(path, damage);
+        ReplaceFile(KeptFile::CopyOf(path), damage);
+        EXPECT_FALSE(StorageHelper::LoadData("UserData", &reading)) << kind;
+        EXPECT_EQ(reading.outcome, Outcome::Lost) << kind;
+        EXPECT_EQ(ReadFile(reading.damagedFile), damage) << kind;
+        EXPECT_FALSE(FileExists(path) || FileExists(KeptFile::CopyOf(path))) << kind;
+        for (const auto& entry : std::filesystem::directory_iterator(host.dataFolder.Path())) {
+            if (Contains(entry.path().string(), ".unreadable")) std::filesystem::remove(entry.path());
+        }
+    }
+}
+
+TEST_F(SaveFile, ADeletedOneDoesNotComeBackFromItsCopy) {
+    Save(SamplePlayer());
+    Loaded();
+    StorageHelper::DeleteData("UserData");
+    EXPECT_FALSE(FileExists(KeptFile::CopyOf(path)));
+    EXPECT_FALSE(StorageHelper::LoadData("UserData"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <set>
 #include <utility>
 
 #include "base/console.h"
@@ -74,10 +75,22 @@ private:
 
 struct State {
     std::shared_ptr<Queue> queue = std::make_shared<Queue>();
+    std::set<std::filesystem::path> failing;
+    Event<std::string> onTroubleBegan;
 };
+
+void FollowTrouble(const Write& write) {
+    State& state = Shared<State>();
+    if (write.failure.empty()) {
+        state.failing.erase(write.path);
+    } else if (state.failing.insert(write.path).second && state.failing.size() == 1) {
+        state.onTroubleBegan.Raise(write.failure);
+    }
+}
 
 void GiveAnswers() {
     for (const Write& write : Shared<State>().queue->TakeFinished()) {
+        FollowTrouble(write);
         for (const Answer& answer : write.answers) Guarded("a file's writer", [&] { Call(answer, write.failure); });
     }
 }
@@ -104,6 +117,10 @@ void Replace(const std::filesystem::path& path, Bytes content, Answer answer) {
 void Finish() {
     Shared<State>().queue->AwaitIdle();
     GiveAnswers();
+}
+
+Event<std::string>& OnTroubleBegan() {
+    return Shared<State>().onTroubleBegan;
 }
 
 }  // namespace DiskWriter

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "base/event.h"
 #include "base/files.h"
 
 namespace DiskWriter {
@@ -16,5 +17,9 @@ void Replace(const std::filesystem::path& path, Bytes content, Answer answer);
 
 // Waits for every write and gives the answers. Call it before reading or removing such a file.
 void Finish();
+
+// Raised on the main thread, before the answer, when a write fails while every other file is fine: once for each
+// spell of trouble, which lasts until each file that failed in it has been written. It gives the failure.
+Event<std::string>& OnTroubleBegan();
 
 }  // namespace DiskWriter

@@ -2,11 +2,13 @@
 
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "base/files.h"
+#include "base/kept_file.h"
 #include "base/shared_state.h"
 #include "engine/app.h"
 #include "engine/io/disk_writer.h"
@@ -20,21 +22,30 @@ std::filesystem::path FilePath() {
     return App::DataFolder() / "preferences.json";
 }
 
-Json ReadValues() {
-    try {
-        Json values = Json::parse(ReadFile(FilePath()), nullptr, false);
-        if (values.is_object()) return values;
+struct Store {
+    Json values = Json::object();
+    bool hasChanged = false;
+    KeptFile::Reading reading;
+};
+
+Store ReadStore() {
+    Store store;
+    store.reading = KeptFile::Read(FilePath(), [&store](ByteView content) {
+        Json values = Json::parse(content, nullptr, false);
+        if (!values.is_object()) throw std::runtime_error("not a JSON object");
+        store.values = std::move(values);
+    });
+    if (store.reading.outcome == KeptFile::Outcome::Lost)
         Console::Warning("The preferences are damaged; the defaults are used.");
-    } catch (const std::system_error&) {
-        // Nothing has been stored yet.
-    }
-    return Json::object();
+    return store;
 }
 
-struct Store {
-    Json values = ReadValues();
-    bool hasChanged = false;
-};
+Store& TheStore() {
+    struct Holder {
+        Store store = ReadStore();
+    };
+    return Shared<Holder>().store;
+}
 
 struct Listeners {
     Event<> onDeleteAll;
@@ -42,13 +53,13 @@ struct Listeners {
 
 const Json& Find(const std::string& key) {
     static const Json absent;
-    const Json& values = Shared<Store>().values;
+    const Json& values = TheStore().values;
     const auto found = values.find(key);
     return found == values.end() ? absent : *found;
 }
 
 void Set(const std::string& key, Json value) {
-    Store& store = Shared<Store>();
+    Store& store = TheStore();
     store.hasChanged |= Find(key) != value || Find(key).is_number_float() != value.is_number_float();
     store.values[key] = std::move(value);
 }
@@ -88,7 +99,8 @@ void SetString(const std::string& key, const std::string& value) {
 }
 
 void DeleteAll() {
-    Shared<Store>() = {Json::object(), true};
+    TheStore() = {Json::object(), true, {}};
+    KeptFile::ForgetCopy(FilePath());
     Shared<Listeners>().onDeleteAll.Raise();
 }
 
@@ -96,13 +108,17 @@ Event<>& OnDeleteAll() {
     return Shared<Listeners>().onDeleteAll;
 }
 
+const KeptFile::Reading& Reading() {
+    return TheStore().reading;
+}
+
 void Save() {
-    Store& store = Shared<Store>();
+    Store& store = TheStore();
     if (!std::exchange(store.hasChanged, false)) return;
     const std::string text = store.values.dump(2, ' ', false, Json::error_handler_t::replace);
     DiskWriter::Replace(FilePath(), Bytes(text.begin(), text.end()), [](const std::string& failure) {
         if (failure.empty()) return;
-        Shared<Store>().hasChanged = true;
+        TheStore().hasChanged = true;
         Console::Error("The preferences were not saved: " + failure);
     });
 }

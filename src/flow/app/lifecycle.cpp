@@ -56,6 +56,7 @@ void GameUIManager::OnCreate() {
     BecomeInstance();
     App::CurrentHost().KeepScreenAwake();
     splashCanvas->Object().SetActive(true);
+    ListenForFailedSaves();
 }
 
 void GameUIManager::OnStart() {

@@ -151,7 +151,10 @@ void GameUIManager::OpenFirstScreen() {
         UIToast::ReleaseOverlay();
         ShowStageList();
     };
-    if (GameState::Get().isFirstOpen && GameConfig().playAtFirstOpen == 1 && CurTrack()) {
+    // A player whose files were damaged reads what became of them before anything else.
+    if (TellOfDamagedFiles()) {
+        showSongList();
+    } else if (GameState::Get().isFirstOpen && GameConfig().playAtFirstOpen == 1 && CurTrack()) {
         StartTask(DoPrepairDataToPlay([this, showSongList](bool isReady) {
             isReady ? OnLoadGameDone([this] { splashCanvas->Hide(); }) : showSongList();
         }));

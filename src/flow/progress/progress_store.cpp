@@ -42,7 +42,7 @@ bool GameUIManager::SaveUserDataAndWait() {
 }
 
 UserData GameUIManager::LoadUserData() {
-    auto record = StorageHelper::LoadData(saveName);
+    auto record = StorageHelper::LoadData(saveName, &GameState::Get().saveReading);
     if (!record) return {};
     NoteLastOpen(*record);
     try {

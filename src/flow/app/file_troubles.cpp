@@ -1,0 +1,66 @@
+#include "flow/app/file_troubles.h"
+
+#include <utility>
+
+#include "base/date_time.h"
+#include "base/text.h"
+#include "data/storage_helper.h"
+#include "engine/io/disk_writer.h"
+#include "engine/io/preferences.h"
+#include "flow/game_ui_manager.h"
+#include "flow/popups/popup_mes_box.h"
+#include "flow/texts.h"
+#include "ui/messages/ui_toast.h"
+
+namespace {
+
+using Outcome = KeptFile::Outcome;
+
+// Long enough to read it twice.
+constexpr float failureSeconds = 8;
+
+std::string WithValue(std::string_view key, const std::string& value) {
+    return Replace(Localized(key), "{0}", value);
+}
+
+std::string SavedOn(std::filesystem::file_time_type time) {
+    const auto sinceEpoch = std::chrono::file_clock::to_sys(time).time_since_epoch();
+    return DateTime::FromSystemTime(std::chrono::duration_cast<std::chrono::seconds>(sinceEpoch).count())
+        .ToString("yyyy-MM-dd HH:mm");
+}
+
+void Describe(const KeptFile::Reading& reading, std::string_view restored, std::string_view lost,
+              std::vector<std::string>& lines) {
+    if (reading.outcome == Outcome::Restored) lines.push_back(WithValue(restored, SavedOn(reading.copyTime)));
+    if (reading.outcome == Outcome::Lost) lines.push_back(Localized(lost));
+    if (!reading.damagedFile.empty()) lines.push_back(WithValue("DamagedFileKept", reading.damagedFile.string()));
+}
+
+}  // namespace
+
+std::string DamageReport(const KeptFile::Reading& save, const KeptFile::Reading& preferences) {
+    std::vector<std::string> lines;
+    Describe(save, "ProgressRestored", "ProgressLost", lines);
+    Describe(preferences, "SettingsRestored", "SettingsLost", lines);
+    return Join(lines, "\n\n");
+}
+
+std::string SaveFailureReport() {
+    return Localized("SaveFailed");
+}
+
+void GameUIManager::ListenForFailedSaves() {
+    DiskWriter::OnTroubleBegan().Subscribe(*this, [](const std::string&) {
+        if (UIToast* toast = UIToast::instance()) {
+            toast->Show(SaveFailureReport(), UIToast::ToastType::Error, failureSeconds, "", "sfx_error");
+        }
+    });
+}
+
+bool GameUIManager::TellOfDamagedFiles() {
+    if (std::exchange(hasToldOfDamage, true)) return false;
+    const std::string report = DamageReport(GameState::Get().saveReading, Preferences::Reading());
+    if (report.empty()) return false;
+    popupMesBox->Show(Localized("SavedFilesDamaged"), report, "", true, {}, {});
+    return true;
+}
