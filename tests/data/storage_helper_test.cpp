@@ -10,7 +10,7 @@
 #include "base/text.h"
 #include "data/save_format.h"
 #include "engine/tasks/background_job.h"
-#include "failing_disk.h"
+#include "support/failing_disk.h"
 #include "sample_player.h"
 #include "support/headless_host.h"
 

@@ -1,15 +1,17 @@
 // Makes one system call of the real file code go wrong. The linker routes those calls here (tests/CMakeLists.txt).
 #pragma once
 
+#include <mutex>
 #include <string>
 #include <vector>
 
 class FailingDisk {
 public:
-    enum class Mishap { None, Error, Kill };
+    // A full disk fails every write from the start, as long as it lives, and counts no calls.
+    enum class Mishap { None, Error, Kill, Full };
 
     // While this lives, call number `step`, counted from 0, meets the mishap; and writes take only part of their data.
-    FailingDisk(Mishap mishap, std::size_t step);
+    FailingDisk(Mishap mishap, std::size_t step = 0);
     FailingDisk(const FailingDisk&) = delete;
     FailingDisk& operator=(const FailingDisk&) = delete;
     ~FailingDisk();
@@ -20,6 +22,7 @@ public:
     std::vector<std::string> calls;
 
 private:
+    std::mutex mutex;
     Mishap mishap;
     std::size_t step;
 };

@@ -1,10 +1,11 @@
-#include "failing_disk.h"
+#include "support/failing_disk.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdarg>
+#include <string_view>
 
 #include <fcntl.h>
 
@@ -28,6 +29,12 @@ FailingDisk::~FailingDisk() {
 }
 
 bool FailingDisk::Allow(const char* call) {
+    if (mishap == Mishap::Full) {
+        if (std::string_view(call) != "write") return true;
+        errno = ENOSPC;
+        return false;
+    }
+    const std::scoped_lock lock(mutex);
     calls.emplace_back(call);
     if (mishap == Mishap::None || calls.size() != step + 1) return true;
     if (mishap == Mishap::Kill) std::raise(SIGKILL);

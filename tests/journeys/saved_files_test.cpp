@@ -1,0 +1,145 @@
+// What becomes of the player's progress when its files are damaged, or the disk fills.
+#include "engine/controls/button.h"
+#include "engine/controls/text.h"
+#include "engine/io/disk_writer.h"
+#include "engine/io/preferences.h"
+#include "flow/popups/popup_mes_box.h"
+#include "journeys/journey.h"
+#include "support/failing_disk.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::Not;
+
+Bytes Truncated(const Bytes& good) {
+    return {good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() * 2 / 3)};
+}
+
+Bytes Empty(const Bytes&) {
+    return {};
+}
+
+Bytes Noise(const Bytes& good) {
+    Bytes noise(good.size());
+    for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<std::uint8_t>(i * 2654435761U >> 13);
+    return noise;
+}
+
+class SavedFiles : public Journey {
+protected:
+    void SetUp() override {
+        game.StoreProgress([](UserData& record) { record.stages[1]->rank = 3; });
+        game.StorePreferences([] { Preferences::SetInt("latency", 120); });
+    }
+
+    // The launch after the damage: it answers what the player is told, and closes the box.
+    std::string LaunchAndRead() {
+        game.Launch();
+        const PopupMesBox& box = *GameRig::Manager().popupMesBox;
+        const ControlHandle ok = game.WaitFor(box.okButton->Object().name);
+        const std::string told = box.title->text;
+        ok.Click();
+        game.WaitForSongList();
+        return told;
+    }
+
+    fs::path File(const std::string& name) const { return game.dataFolder.Path() / name; }
+
+    static std::vector<fs::path> SetAside(const fs::path& folder) {
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            if (entry.path().string().find(".unreadable") != std::string::npos) files.push_back(entry.path());
+        }
+        return files;
+    }
+};
+
+TEST_F(SavedFiles, ADamagedSaveAfterAGoodOneBringsItsProgressBackAndSaysWhere) {
+    const fs::path save = File("UserData.gd");
+    for (const auto damage : {Truncated, Empty, Noise}) {
+        // A launch that reads it keeps it as the copy.
+        game.LaunchToSongList();
+        game.Quit();
+        const Bytes damaged = damage(ReadFile(save));
+        ReplaceFile(save, damaged);
+
+        const std::string told = LaunchAndRead();
+        EXPECT_THAT(told, HasSubstr("progress as saved on"));
+        ASSERT_EQ(SetAside(game.dataFolder.Path()).size(), 1);
+        const fs::path keptAs = SetAside(game.dataFolder.Path()).front();
+        EXPECT_THAT(told, HasSubstr(keptAs.string()));
+        EXPECT_EQ(ReadFile(keptAs), damaged);
+        EXPECT_EQ(game.Song(0).rank, 3);
+        EXPECT_EQ(game.Song(1).unlock, 1);
+        fs::remove(keptAs);
+
+        game.Relaunch();
+        EXPECT_TRUE(game.IsOnSongList());
+        EXPECT_EQ(game.Song(0).rank, 3);
+        game.Quit();
+    }
+}
+
+TEST_F(SavedFiles, WhenTheCopyIsDamagedTooThePlayerLearnsWhereBothWereKept) {
+    game.LaunchToSongList();
+    game.Quit();
+    ReplaceFile(File("UserData.gd"), Truncated(ReadFile(File("UserData.gd"))));
+    ReplaceFile(File("UserData.gd.backup"), Noise(ReadFile(File("UserData.gd.backup"))));
+
+    const std::string told = LaunchAndRead();
+    EXPECT_THAT(told, HasSubstr("no earlier copy"));
+    EXPECT_THAT(told, HasSubstr(File("UserData.gd.unreadable").string()));
+    EXPECT_TRUE(FileExists(File("UserData.gd.backup.unreadable")));
+    EXPECT_EQ(game.Song(0).rank, 0);
+    EXPECT_EQ(Preferences::GetInt("latency"), 120);
+}
+
+TEST_F(SavedFiles, DamagedPreferencesComeBackFromTheirCopyInTheSameMessage) {
+    game.LaunchToSongList();
+    game.Quit();
+    ReplaceFile(File("preferences.json"), AsBytes("{\"latency\": 1"));
+    ReplaceFile(File("UserData.gd"), {});
+
+    const std::string told = LaunchAndRead();
+    EXPECT_THAT(told, HasSubstr("progress as saved on"));
+    EXPECT_THAT(told, HasSubstr("the last good ones"));
+    EXPECT_EQ(Preferences::GetInt("latency"), 120);
+    EXPECT_EQ(game.Song(0).rank, 3);
+    EXPECT_EQ(AsText(ReadFile(File("preferences.json.unreadable"))), "{\"latency\": 1");
+}
+
+TEST_F(SavedFiles, ADiskThatFillsDuringPlayIsToldOfOnceAndTheNextSaveAfterItHoldsEveryStar) {
+    int spells = 0;
+    game.configure = [&spells] { DiskWriter::OnTroubleBegan().Subscribe([&spells](const std::string&) { ++spells; }); };
+    game.LaunchToSongList();
+    {
+        const FailingDisk full(FailingDisk::Mishap::Full);
+        game.OpenSong(1);
+        game.Play();
+        game.WaitFor("GameOver/BackButton");
+        EXPECT_THAT(GameRig::Toast(), HasSubstr("could not be saved"));
+        game.Run(10);
+        game.WaitFor("GameOver/BackButton").Click();
+        game.WaitForSongList();
+        game.OpenSong(2);
+        game.Play();
+        game.WaitFor("GameOver/BackButton").Click();
+        game.WaitForSongList();
+        EXPECT_THAT(GameRig::Toast(), Not(HasSubstr("could not be saved")));
+        EXPECT_EQ(spells, 1);
+        Preferences::SetInt("latency", 80);
+        Preferences::Save();
+        game.Step(2);
+    }
+    // Room has been made. Quitting is the next save point.
+    game.Relaunch();
+    EXPECT_EQ(game.Song(1).rank, 3);
+    EXPECT_EQ(game.Song(2).rank, 3);
+    EXPECT_EQ(game.Song(3).unlock, 1);
+    EXPECT_EQ(Preferences::GetInt("latency"), 80);
+    EXPECT_EQ(spells, 1);
+}
+
+}  // namespace
