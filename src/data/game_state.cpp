@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/counting.h"
+
 int GameState::GetBonusByRange(float range) {
     const auto& bands = Config().pointBonus;
     const auto band = std::find_if(bands.rbegin(), bands.rend(), [&](const PointBonus& b) { return b.range >= range; });
@@ -19,9 +21,9 @@ float GameState::GetTimeLevelPerStarPoint(double progress) {
 }
 
 int GameState::TotalStars() {
-    int stars = 0;
-    for (const StagePtr& stage : Player().stages) stars += stage->rank;
-    return stars;
+    std::int64_t stars = 0;
+    for (const StagePtr& stage : Player().stages) stars += std::clamp(stage->rank, 0, allStars);
+    return Saturated<int>(stars);
 }
 
 TimeSpan GameState::TimeSpanFromFirstOpen() {

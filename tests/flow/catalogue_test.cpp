@@ -1,7 +1,10 @@
 #include "flow/progress/catalogue.h"
 
+#include <limits>
+
 #include <gmock/gmock.h>
 
+#include "data/game_state.h"
 #include "flow/progress/unlock_rules.h"
 #include "support/headless_host.h"
 
@@ -134,6 +137,30 @@ TEST_F(Catalogue, AFartherSongCostsMoreVideosAndABorrowedSongDoesNotBlock) {
     EXPECT_EQ(BlockingSong(player, config, Row(6))->id, "s5");
     Row(5).unlockTemp = Tomorrow();
     EXPECT_EQ(BlockingSong(player, config, Row(6))->id, "s4");
+}
+
+TEST_F(Catalogue, RulesHoldForRowsWhoseStoredNumbersLieAtTheirLimits) {
+    constexpr int most = std::numeric_limits<int>::max();
+    constexpr int least = std::numeric_limits<int>::min();
+    FillWith(3);
+    for (const int limit : {most, least}) {
+        for (const StagePtr& row : player.stages) {
+            row->rank = row->index = row->unlockPay = limit;
+            row->totalPlay =
+                limit < 0 ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
+        }
+        Row(0).unlock = 1;
+        Row(1).unlock = 0;
+        Row(2).unlock = 0;
+        EXPECT_EQ(OfferNextSong(player, config, Row(0)), nullptr) << limit;
+        const auto videos = VideosStillNeeded(player, Row(1));
+        EXPECT_LE(videos.value_or(0), 5) << limit;
+    }
+    // Absurd stars count as all three, and never as fewer than none.
+    GameState::Player() = player;
+    EXPECT_EQ(GameState::TotalStars(), 0);
+    for (const StagePtr& row : GameState::Player().stages) row->rank = most;
+    EXPECT_EQ(GameState::TotalStars(), allStars * std::ssize(player.stages));
 }
 
 TEST(Results, EachValueKeepsItsOwnBest) {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "data/game_state.h"
@@ -56,6 +58,25 @@ TEST_F(Lives, AreSpentOnlyWithoutUnlimitedTimeAndOnlyARewardExceedsTheMaximum) {
     host.Run(31);
     LifeCountdownHelper::ReduceLife();
     EXPECT_EQ(Player().currentLife, 14);
+}
+
+TEST_F(Lives, StopAtTheLimitsOfTheirTypesWhateverTheSaveHeld) {
+    constexpr int most = std::numeric_limits<int>::max();
+    constexpr std::int64_t longest = std::numeric_limits<std::int64_t>::max();
+    Player().currentLife = most;
+    LifeCountdownHelper::AddLife(5);
+    EXPECT_EQ(Player().currentLife, most);
+
+    Player().infinityLifeCountDown = longest - 10;
+    LifeCountdownHelper::InfiniteLife(most);
+    EXPECT_GT(Player().infinityLifeCountDown, longest - 10);
+
+    // Counting down from the other end.
+    Player().infinityLifeCountDown = std::numeric_limits<std::int64_t>::min();
+    host.Run(3);
+    EXPECT_LE(Player().infinityLifeCountDown, 0);
+    LifeCountdownHelper::ReduceLife();
+    EXPECT_EQ(Player().currentLife, LifeCountdownHelper::fullLives - 1);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/io/disk_writer.h"
 #include "engine/io/preferences.h"
 #include "flow/popups/popup_mes_box.h"
+#include "gameplay/level/stars.h"
 #include "journeys/journey.h"
 #include "support/failing_disk.h"
 
@@ -140,6 +141,61 @@ TEST_F(SavedFiles, ADiskThatFillsDuringPlayIsToldOfOnceAndTheNextSaveAfterItHold
     EXPECT_EQ(game.Song(3).unlock, 1);
     EXPECT_EQ(Preferences::GetInt("latency"), 80);
     EXPECT_EQ(spells, 1);
+}
+
+// Every integer of the record, at the end of its type's range that `Limit` names.
+template <template <class> class Limit, class T>
+void AtLimits(T& value) {
+    if constexpr (IsRecord<T>) {
+        T::Fields([&](const char*, auto member) { AtLimits<Limit>(value.*member); });
+    } else if constexpr (IsShared<T>) {
+        if (value) AtLimits<Limit>(*value);
+    } else if constexpr (IsSequence<T>) {
+        for (auto& element : value) AtLimits<Limit>(element);
+    } else if constexpr (std::integral<T> && !std::same_as<T, bool>) {
+        value = Limit<T>::value;
+    }
+}
+
+template <class T>
+struct Most {
+    static constexpr T value = std::numeric_limits<T>::max();
+};
+template <class T>
+struct Least {
+    static constexpr T value = std::numeric_limits<T>::min();
+};
+
+template <template <class> class Limit>
+void ExpectToStartPlayAndSave(GameRig& game) {
+    game.StoreProgress([](UserData& record) {
+        AtLimits<Limit>(record);
+        // Flags, not counters: one song must be open to be played.
+        for (const StagePtr& row : record.stages) row->unlock = row == record.stages[1] ? 1 : 0;
+    });
+    game.LaunchToSongList();
+    game.OpenSong(0);
+    game.Play();
+    game.WaitFor("GameOver/BackButton").Click();
+    game.WaitForSongList();
+    game.Relaunch();
+    EXPECT_TRUE(game.IsOnSongList());
+    EXPECT_GE(game.Song(0).rank, allStars);
+    EXPECT_THAT(GameState::TotalStars(),
+                testing::AllOf(testing::Ge(allStars), testing::Le(allStars * std::ssize(GameRig::Record().stages))));
+    // Counted, and not wrapped round.
+    constexpr std::int64_t stored = Limit<std::int64_t>::value;
+    if constexpr (stored > 0) {
+        EXPECT_EQ(game.Song(0).totalPlay, stored);
+    } else {
+        EXPECT_GT(game.Song(0).totalPlay, stored);
+    }
+    game.Quit();
+}
+
+TEST_F(SavedFiles, ASaveWithEveryCounterAtItsLimitsStartsPlaysAndSaves) {
+    ExpectToStartPlayAndSave<Most>(game);
+    ExpectToStartPlayAndSave<Least>(game);
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr std::array visits{VisitFirstRun, VisitMessages, VisitSettings, VisitSelection,
-                            VisitRuns,     VisitAdvert,   VisitGift,     VisitTrackEditor};
+constexpr std::array visits{VisitFirstRun, VisitMessages, VisitSettings,    VisitSelection, VisitRuns,
+                            VisitAdvert,   VisitGift,     VisitTrackEditor, VisitSavedFiles};
 
 bool IsLanguage(std::string_view code) {
     return std::ranges::count(Languages::All(), code, &LocalizationCode::code) > 0;

@@ -41,3 +41,4 @@ void VisitRuns(Tour& game);
 void VisitAdvert(Tour& game);
 void VisitGift(Tour& game);
 void VisitTrackEditor(Tour& game);
+void VisitSavedFiles(Tour& game);

@@ -11,6 +11,10 @@ constexpr const char* EnumerationName(UnlockType) {
     return "UnlockType";
 }
 
+// Two checkpoints and the finish.
+#define KEEP_OLD_STARS
+constexpr int allStars = 3;
+
 struct Stage;
 using StagePtr = std::shared_ptr<Stage>;
 
@@ -18,7 +22,7 @@ struct Stage {
     std::string id;
     int perfect = 0;  // best percentage of perfect taps
     int process = 0;  // best progress, in percent
-    int rank = 0;     // stars
+    int rank = 0;     // stars; a saved file may hold any number, so readers clamp it
     int bestScore = 0;
     int unlock = 0;  // 1 when open
     int index = 9999;

@@ -1,4 +1,5 @@
 // The controller's answers to the app's life: its creation, pauses and quit, and the notifications around them.
+#include "base/counting.h"
 #include "base/number_format.h"
 #include "data/debug_mode.h"
 #include "data/time_utils.h"
@@ -75,7 +76,7 @@ void GameUIManager::OnStart() {
 
 void GameUIManager::ShowStageList() {
     const auto onArrived = [this] {
-        if (GameState::Get().lastHoursAgo >= hoursBetweenSessions) ++UserData().totalOpen;
+        if (GameState::Get().lastHoursAgo >= hoursBetweenSessions) CountUp(UserData().totalOpen);
         Tweens::After(*this, 0.25f, HonourOpeningNotification).Unscaled();
     };
     const auto scroll = [onArrived] { StageListView::ScrollTo(UserData().lastPlayStage, onArrived); };

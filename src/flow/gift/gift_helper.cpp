@@ -1,5 +1,6 @@
 #include "flow/gift/gift_helper.h"
 
+#include "base/counting.h"
 #include "base/number_format.h"
 #include "base/text.h"
 #include "engine/controls/button.h"
@@ -137,9 +138,10 @@ void GiftHelper::Grant(const ::GiftData& gift, int scale) {
     UIManager::SoundEfx("sfx_prize_reveal");
     clampButton->interactable = true;
     if (gift.type == ::GiftData::GiftType::LiveInfinite) {
-        particleInfinityLive->Emit(gift.value * scale, ParticleLockAt::defaultSeconds, nullptr,
+        const int minutes = Saturated<int>(std::int64_t{gift.value} * scale);
+        particleInfinityLive->Emit(minutes, ParticleLockAt::defaultSeconds, nullptr,
                                    std::exchange(actionOnAnimationDone, {}));
-        LifeCountdownHelper::InfiniteLife(gift.value * scale);
+        LifeCountdownHelper::InfiniteLife(minutes);
     }
     HideGift(0.1f, {});
     AnalyticsHelper::Clamp(gift.title, gift.value, gift.dateTimeClamp);

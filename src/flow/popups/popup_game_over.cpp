@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/counting.h"
 #include "base/number_format.h"
 #include "base/text.h"
 #include "data/debug_mode.h"
@@ -43,7 +44,7 @@ void GrantLifeIfNone() {
 bool IsTimeToAskForRating(const Stage& stage) {
     const int period = GameState::Config().countDieToRate;
     const bool isFan = !GameState::Player().isRated && CountPassedSongs(GameState::Player()) > 2;
-    return isFan && period != 0 && (stage.totalPlay + 1) % period == 0;
+    return isFan && period != 0 && SaturatingAdd(stage.totalPlay, 1) % period == 0;
 }
 
 }  // namespace
@@ -203,7 +204,7 @@ void PopupGameOver::BackToMain() {
     anim->Hide([] {
         GameUIManager& manager = GameUIManager::Current();
         if (const StagePtr& stage = GameUIManager::CurStage(); stage && IsTimeToAskForRating(*stage)) {
-            ++stage->totalPlay;
+            CountUp(stage->totalPlay);
             manager.popupMesBox->RateMe(RateTheGame, ShowThanks);
         }
         manager.BackFromGamePlay();

@@ -1,5 +1,6 @@
 #include "flow/popups/popup_mes_box.h"
 
+#include "base/counting.h"
 #include "base/number_format.h"
 #include "base/text.h"
 #include "engine/controls/button.h"
@@ -85,7 +86,7 @@ bool PopupMesBox::VaildateVideoToUnlock(const StagePtr& stage) {
 
 void PopupMesBox::WatchToSkip(const StagePtr& stage) {
     RequestRewardedVideo(*this, "OnUnlockSkip", stage->id, [this, stage] {
-        ++stage->unlockPay;
+        CountUp(stage->unlockPay);
         if (VaildateVideoToUnlock(stage)) return;
         GameUIManager::SaveUserData();
         ShowThanksForWatching();

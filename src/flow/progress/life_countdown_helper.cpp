@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "base/console.h"
+#include "base/counting.h"
 #include "data/game_state.h"
 #include "engine/controls/text.h"
 
@@ -61,7 +62,8 @@ void LifeCountdownHelper::StopUpdate() {
 
 Task LifeCountdownHelper::Tick() {
     for (;;) {
-        --GameState::Player().infinityLifeCountDown;
+        std::int64_t& left = GameState::Player().infinityLifeCountDown;
+        if (left > 0) --left;
         UpdateLifeText();
         co_await Seconds(1);
     }
@@ -74,7 +76,7 @@ void LifeCountdownHelper::UpdateLifeText() {
 void LifeCountdownHelper::AddLife(int life) {
     UserData& player = GameState::Player();
     const int maxLives = GameState::Config().lifeMax;
-    player.currentLife += life;
+    player.currentLife = SaturatingAdd(player.currentLife, life);
     if (player.currentLife >= maxLives) {
         if (life == 1) player.currentLife = maxLives;
         player.currentLifeCountDown = 0;
@@ -99,6 +101,6 @@ void LifeCountdownHelper::InfiniteLife(int minutes, bool /*emitParticle*/) {
     instance()->StopUpdate();
     player.currentLife = fullLives;
     player.currentLifeCountDown = 0;
-    player.infinityLifeCountDown += static_cast<std::int64_t>(minutes) * 60;
+    player.infinityLifeCountDown = SaturatingAdd(player.infinityLifeCountDown, std::int64_t{minutes} * 60);
     instance()->StartUpdate();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/console.h"
+#include "base/counting.h"
 
 namespace {
 
@@ -32,8 +33,9 @@ StagePtr SongEarnedBy(const UserData& player, const GameConfig& config, const St
     const bool borrowedStarsCount = config.starTempCanUnlockNext != 0;
     Console::Log(borrowedStarsCount ? "CheckTrackNextUnlock default" : "CheckTrackNextUnlock starTempCanUnlockNext");
     if (stage.rank < config.starToUnlockNewStage || (!borrowedStarsCount && IsTemporarilyOpen(stage))) return nullptr;
-    return First(player,
-                 [&](const Stage& row) { return !row.id.empty() && row.index == stage.index + 1 && row.unlock != 1; });
+    return First(player, [&](const Stage& row) {
+        return !row.id.empty() && std::int64_t{row.index} == stage.index + std::int64_t{1} && row.unlock != 1;
+    });
 }
 
 }  // namespace
@@ -102,7 +104,7 @@ StagePtr OfferNextSong(UserData& player, const GameConfig& config, const Stage& 
     if (!candidate) return nullptr;
     Open(*candidate);
     // Counted as played, so that it is offered only once.
-    ++candidate->totalPlay;
+    CountUp(candidate->totalPlay);
     return candidate;
 }
 
@@ -121,7 +123,9 @@ std::optional<int> VideosStillNeeded(const UserData& player, const Stage& stage)
     constexpr int most = 5;
     const StagePtr open = Last(player, [&](const Stage& row) { return row.unlock == 1 && row.index < stage.index; });
     if (!open || stage.id.empty()) return std::nullopt;
-    return std::clamp(stage.index - open->index + 1, fewest, most) - stage.unlockPay;
+    const std::int64_t distance = std::int64_t{stage.index} - open->index;
+    return static_cast<int>(std::clamp<std::int64_t>(distance + 1, fewest, most)) -
+           std::clamp(stage.unlockPay, 0, most);
 }
 
 void AssignUnlockTypes(UserData& player) {

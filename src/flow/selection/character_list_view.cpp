@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/counting.h"
 #include "base/number_format.h"
 #include "engine/controls/text.h"
 #include "engine/controls/toggle.h"
@@ -108,7 +109,7 @@ void CharacterListView::UpdateInfo() {
     infoGroup->SetActive(IsForSale(*card));
     playGroup->SetActive(!IsForSale(*card));
     if (avatar.isUnlocked) return;
-    UITextBuilt::Show(*infoVideo, [left = avatar.costUnlock - avatar.unlockCost] {
+    UITextBuilt::Show(*infoVideo, [left = std::int64_t{avatar.costUnlock} - avatar.unlockCost] {
         return Localized("WatchVideo") + " " + ToText(left) + " " + LowerCaseText("left");
     });
 }
@@ -143,7 +144,7 @@ void CharacterListView::OnPay(int value) {
     Ref<CharacterView>& card = GameUIManager::Current().curCharView;
     if (!card) card = characterViewList.front();
     CharacterData& avatar = *card->data;
-    avatar.unlockCost += value;
+    avatar.unlockCost = SaturatingAdd(avatar.unlockCost, value);
     if (avatar.unlockCost < avatar.costUnlock) return UpdateInfo();
 
     // The player has just paid for this avatar, so it is the one to play with.

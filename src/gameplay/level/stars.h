@@ -1,16 +1,16 @@
 // A song's stars, and the measure by which the game goes easier on a player who lacks them.
 #pragma once
 
-#include "data/records/stage.h"
+#include <algorithm>
 
-constexpr int allStars = 3;
+#include "data/records/stage.h"
 
 // The stars that the song still lacks.
 inline int AiRank(const Stage& stage) {
-    return allStars - stage.rank;
+    return allStars - std::clamp(stage.rank, 0, allStars);
 }
 
 // One for each play and each missing star.
 inline float Setbacks(const Stage& stage) {
-    return static_cast<float>(stage.totalPlay * AiRank(stage));
+    return static_cast<float>(std::max<std::int64_t>(stage.totalPlay, 0)) * static_cast<float>(AiRank(stage));
 }

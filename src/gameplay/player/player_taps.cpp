@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/counting.h"
 #include "base/text.h"
 #include "data/game_state.h"
 #include "engine/random.h"
@@ -57,7 +58,7 @@ void PlayerController::PlayerActionInTouch() {
 
     VibrationManager::Vibrate(1);
     const int bonus = GameState::GetBonusByRange(distance);
-    GameState::Player().totalPerfect += bonus;
+    GameState::Player().totalPerfect = SaturatingAdd(GameState::Player().totalPerfect, bonus);
     perfectCount += bonus;
     if (distance <= autoLatencyBound) tapOffsetList.push_back(elapsedTime - step.atTime);
 
@@ -134,7 +135,7 @@ void PlayerController::MoveCamera(bool isCameraStep) {
 
     if (seventh >= 2) {
         const GameState& game = GameState::Get();
-        const float eagerness = game.easyMode ? 0.075f * static_cast<float>(game.curTrack->level - 1) : 0.6f * level;
+        const float eagerness = game.easyMode ? 0.075f * (static_cast<float>(game.curTrack->level) - 1) : 0.6f * level;
         if (Random::Float(0, 20 - seventh) <= seventh + eagerness) camera->SetZoom(seconds, false);
     }
     if (isCameraStep) {

@@ -1,5 +1,6 @@
 #include "gameplay/player/run_report.h"
 
+#include "base/counting.h"
 #include "data/game_state.h"
 #include "gameplay/level/stars.h"
 #include "gameplay/play_host.h"
@@ -27,8 +28,8 @@ int MilestonePassed(std::int64_t plays) {
 void Start(int checkpoint, float progressPercent) {
     Report(LevelProcess::level_start, "Start",
            {.stars = checkpoint, .progressPercent = static_cast<int>(progressPercent)});
-    ++GameState::Get().curStage->totalPlay;
-    ++GameState::Player().totalStart;
+    CountUp(GameState::Get().curStage->totalPlay);
+    CountUp(GameState::Player().totalStart);
 }
 
 void End(const RunResult& result, float secondsPlayed) {
@@ -37,21 +38,21 @@ void End(const RunResult& result, float secondsPlayed) {
     const bool wasUnbeaten = stage.rank <= 1;
 
     if (result.stars >= allStars) {
-        ++stage.totalPlayEnd;
+        CountUp(stage.totalPlayEnd);
         if (stage.rank == allStars) AnalyticsHelper::MostPopulatedTrack();
         if (wasUnbeaten) AnalyticsHelper::FirstUnlock(3);
-        ++player.totalEnd;
+        CountUp(player.totalEnd);
         Report(LevelProcess::level_end, "End", result);
     } else if (result.stars == 2) {
-        ++stage.totalPlayPass;
+        CountUp(stage.totalPlayPass);
         if (wasUnbeaten) AnalyticsHelper::FirstUnlock(2);
-        ++player.totalPass;
+        CountUp(player.totalPass);
         Report(LevelProcess::level_complete, "Pass", result);
     } else if (wasUnbeaten) {
         Report(LevelProcess::level_fail, "Fail", result);
         AnalyticsHelper::MostHardTrack(MilestonePassed(stage.totalPlay));
     }
-    player.totalTimePlay += static_cast<std::int64_t>(secondsPlayed);
+    player.totalTimePlay = SaturatingAdd(player.totalTimePlay, static_cast<std::int64_t>(secondsPlayed));
 }
 
 }  // namespace RunReport
