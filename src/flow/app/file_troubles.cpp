@@ -1,5 +1,6 @@
 #include "flow/app/file_troubles.h"
 
+#include <cstdlib>
 #include <utility>
 
 #include "base/date_time.h"
@@ -29,11 +30,19 @@ std::string SavedOn(std::filesystem::file_time_type time) {
         .ToString("yyyy-MM-dd HH:mm");
 }
 
+// As a player would type it.
+std::string Shortened(const std::filesystem::path& file) {
+    const char* home = std::getenv("HOME");
+    const std::string text = file.string();
+    if (!home || *home == '\0' || !text.starts_with(std::string(home) + "/")) return text;
+    return "~" + text.substr(std::string_view(home).size());
+}
+
 void Describe(const KeptFile::Reading& reading, std::string_view restored, std::string_view lost,
               std::vector<std::string>& lines) {
     if (reading.outcome == Outcome::Restored) lines.push_back(WithValue(restored, SavedOn(reading.copyTime)));
     if (reading.outcome == Outcome::Lost) lines.push_back(Localized(lost));
-    if (!reading.damagedFile.empty()) lines.push_back(WithValue("DamagedFileKept", reading.damagedFile.string()));
+    if (!reading.damagedFile.empty()) lines.push_back(WithValue("DamagedFileKept", Shortened(reading.damagedFile)));
 }
 
 }  // namespace
