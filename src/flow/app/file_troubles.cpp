@@ -70,6 +70,8 @@ bool GameUIManager::TellOfDamagedFiles() {
     if (std::exchange(hasToldOfDamage, true)) return false;
     const std::string report = DamageReport(GameState::Get().saveReading, Preferences::Reading());
     if (report.empty()) return false;
+    // The greeting would cover the heading.
+    UIToast::Hide(false);
     popupMesBox->Show(Localized("SavedFilesDamaged"), report, "", true, {}, {});
     return true;
 }
