@@ -55,7 +55,9 @@ Reading Read(const fs::path& file, const std::function<void(ByteView)>& use) {
     if (fs::exists(fs::symlink_status(copy)) && TryUse(copy, use, &content)) {
         reading.outcome = Outcome::Restored;
         reading.copyTime = fs::last_write_time(copy, ignored);
-        // So that the file is there again even if the game should end before it next saves.
+        // So that the file is there again even if the game should end before it next saves. A damaged file that
+        // could not be moved aside stays as it is.
+        if (reading.damagedFile.empty()) return reading;
         try {
             ReplaceFile(file, content);
         } catch (const std::system_error& failure) {

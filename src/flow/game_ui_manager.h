@@ -145,8 +145,6 @@ public:
     std::vector<NoteData> notes;
     std::string logMes;
     bool isNeedCheckGameConfig = false;
-    // Damaged files are told of once, however often start-up runs.
-    bool hasToldOfDamage = false;
     Event<::GameStatus> onGameStatusChanged;
 
 private:
@@ -179,6 +177,8 @@ private:
     ::GameStatus gameStatus = ::GameStatus::WAIT;
     bool isRecordLoaded = false;
     bool isPreparing = false;
+    // Damaged files are told of once, however often start-up runs.
+    bool hasToldOfDamage = false;
     int latestAudioRequest = 0;
     // Start-up, or the reset that leads to it.
     TaskHandle startUp;

@@ -83,7 +83,7 @@ TEST_F(SavedFiles, ADamagedSaveAfterAGoodOneBringsItsProgressBackAndSaysWhere) {
     }
 }
 
-TEST_F(SavedFiles, WhenTheCopyIsDamagedTooThePlayerLearnsWhereBothWereKept) {
+TEST_F(SavedFiles, WhenTheCopyIsDamagedTooThePlayerStartsAfreshAndLearnsWhereTheSaveWasKept) {
     game.LaunchToSongList();
     game.Quit();
     ReplaceFile(File("UserData.gd"), Truncated(ReadFile(File("UserData.gd"))));

@@ -33,7 +33,7 @@ std::string SavedOn(std::filesystem::file_time_type time) {
 // As a player would type it.
 std::string Shortened(const std::filesystem::path& file) {
     const char* home = std::getenv("HOME");
-    const std::string text = file.string();
+    std::string text = file.string();
     if (!home || *home == '\0' || !text.starts_with(std::string(home) + "/")) return text;
     return "~" + text.substr(std::string_view(home).size());
 }

@@ -152,9 +152,8 @@ void GameUIManager::OpenFirstScreen() {
         ShowStageList();
     };
     // A player whose files were damaged reads what became of them before anything else.
-    if (TellOfDamagedFiles()) {
-        showSongList();
-    } else if (GameState::Get().isFirstOpen && GameConfig().playAtFirstOpen == 1 && CurTrack()) {
+    const bool isTellingOfDamage = TellOfDamagedFiles();
+    if (!isTellingOfDamage && GameState::Get().isFirstOpen && GameConfig().playAtFirstOpen == 1 && CurTrack()) {
         StartTask(DoPrepairDataToPlay([this, showSongList](bool isReady) {
             isReady ? OnLoadGameDone([this] { splashCanvas->Hide(); }) : showSongList();
         }));
