@@ -1,5 +1,9 @@
 #include "base/kept_file.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 #include "base/console.h"
 
 namespace KeptFile {
@@ -77,10 +81,8 @@ fs::path SetAside(const fs::path& file) {
     for (int number = 2; fs::exists(fs::symlink_status(name, ignored)); ++number) {
         name = firstName + "-" + std::to_string(number);
     }
-    std::error_code failure;
-    fs::rename(file, name, failure);
-    if (!failure) return name;
-    Console::Error("Cannot move " + file.string() + " aside: " + failure.message());
+    if (std::rename(file.c_str(), name.c_str()) == 0) return name;
+    Console::Error("Cannot move " + file.string() + " aside: " + std::strerror(errno));
     return {};
 }
 

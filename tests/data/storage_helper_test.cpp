@@ -10,8 +10,8 @@
 #include "base/text.h"
 #include "data/save_format.h"
 #include "engine/tasks/background_job.h"
-#include "support/failing_disk.h"
 #include "sample_player.h"
+#include "support/failing_disk.h"
 #include "support/headless_host.h"
 
 namespace {
@@ -177,6 +177,25 @@ TEST_F(SaveFile, ADamagedOneGivesWayToTheLastOneThatLoadedAndIsKeptAside) {
             if (Contains(entry.path().string(), ".unreadable")) std::filesystem::remove(entry.path());
         }
     }
+}
+
+TEST_F(SaveFile, ADamagedOneThatCannotBeMovedAsideStaysAsItIs) {
+    Save(SamplePlayer());
+    Loaded();
+    ReplaceFile(path, AsBytes("damaged"));
+    const auto callsOfALoad = [] {
+        FailingDisk disk(Mishap::None, 0);
+        StorageHelper::LoadData("UserData");
+        return disk.calls;
+    };
+    const std::vector<std::string> calls = callsOfALoad();
+    const std::size_t setAside = std::ranges::find(calls, "rename") - calls.begin();
+    ASSERT_LT(setAside, calls.size());
+    std::filesystem::rename(path.string() + ".unreadable", path);
+
+    const FailingDisk disk(Mishap::Error, setAside);
+    EXPECT_EQ(StorageHelper::LoadData("UserData").value().ToJson(), SamplePlayer().ToJson());
+    EXPECT_EQ(AsText(ReadFile(path)), "damaged");
 }
 
 TEST_F(SaveFile, ADeletedOneDoesNotComeBackFromItsCopy) {
