@@ -88,7 +88,7 @@ void PauseAndResume(GameRig& game) {
 double MeasureDriftMs(const TimedGame::Log& log) {
     OwnSongs songs;
     TimedGame game(log);
-    game.LaunchWithEverythingOpen(TrackData{songs.FourMinutesOfAudio(), songs.NoteFile(noteCount)});
+    game.LaunchWithEverythingOpen(TrackData{songs.AudioForNotes(noteCount), songs.NoteFile(noteCount)});
     game.soundCard.rateError = cardRateError;
     game.frameSeconds = [generator = std::mt19937()]() mutable {
         return std::uniform_real_distribution(0.012, 0.021)(generator);

@@ -8,7 +8,7 @@ double MeasureImportSpeed(const TimedGame::Log& log) {
     // What the track editor asks for.
     constexpr int tooFewNotes = 50;
     OwnSongs songs;
-    const std::string audio = songs.FourMinutesOfAudio();
+    const std::string audio = songs.AudioLasting(4 * 60);
     TimedGame game(log);
     game.LaunchWithEverythingOpen();
     game.isPaced = true;

@@ -7,13 +7,14 @@
 namespace {
 
 constexpr int shortNotes = 200;
-constexpr int longNotes = 5000;
+// About nineteen minutes, near the longest song that plays.
+constexpr int longNotes = 4000;
 
 // Always as the first song of the list, since a song's place sets its speed and its level.
 FrameTimes PlayRoad(const TimedGame::Log& log, int noteCount) {
     OwnSongs songs;
     TimedGame game(log);
-    game.LaunchWithEverythingOpen(TrackData{OwnSongs::PackagedAudio(), songs.NoteFile(noteCount)});
+    game.LaunchWithEverythingOpen(TrackData{songs.AudioForNotes(noteCount), songs.NoteFile(noteCount)});
     game.Time(fmt::format("preparing {} notes", noteCount), [&] { game.OpenSong(0); });
     // Some notes are too close to play, but a road that has lost many would not be the one asked for.
     const auto turns = static_cast<double>(GameRig::Road().playerActionQueue.size());

@@ -28,40 +28,53 @@ void PrintSession(const Log& log) {
 struct Measurement {
     std::string_view name;
     void (*print)(const Log& log);
+    // Whether its songs are of an ordinary length, up to four minutes, and so count towards the peak memory.
+    bool isOrdinary = true;
 };
 
 constexpr std::array<Measurement, 5> measurements{{
     {"session", PrintSession},
-    {"long-song", [](const Log& log) { Print("long_song_frame_ratio", MeasureLongSongRatio(log)); }},
-    {"drift", [](const Log& log) { Print("drift_ms", MeasureDriftMs(log)); }},
+    {"long-song", [](const Log& log) { Print("long_song_frame_ratio", MeasureLongSongRatio(log)); }, false},
+    {"drift", [](const Log& log) { Print("drift_ms", MeasureDriftMs(log)); }, false},
     {"launch", [](const Log&) { Print("launch_overhead_ms", MeasureLaunchOverheadMs()); }},
     {"import", [](const Log& log) { Print("import_speed_x", MeasureImportSpeed(log)); }},
 }};
 
+double Megabytes(const rusage& usage) {
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
 double PeakMemoryMegabytes(int whose) {
     rusage usage{};
     getrusage(whose, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024;
+    return Megabytes(usage);
 }
 
 void LogActivity(const std::string& activity, const FrameTimes& times) {
     fmt::print(stderr, "{:24} {:4.0f} MB {}\n", activity, PeakMemoryMegabytes(RUSAGE_SELF), times.Summary());
 }
 
-void RunInNewProcess(std::string name, bool isVerbose) {
+// Answers with the process's peak memory, in MB.
+double RunInNewProcess(std::string name, bool isVerbose) {
     std::string program = ThisProgram(), verbose = "--verbose";
     const std::array<char*, 4> words{program.data(), name.data(), isVerbose ? verbose.data() : nullptr, nullptr};
     pid_t child = 0;
     int status = 0;
+    rusage usage{};
     const bool hasRun = posix_spawn(&child, program.c_str(), nullptr, nullptr, words.data(), environ) == 0 &&
-                        waitpid(child, &status, 0) == child;
+                        wait4(child, &status, 0, &usage) == child;
     if (!hasRun || status != 0) throw std::runtime_error("The measurement " + name + " has failed");
+    return Megabytes(usage);
 }
 
 // Each starts like a player's game, with no caches that another has warmed and no memory that another has left behind.
 void MeasureAll(bool isVerbose) {
-    for (const Measurement& measurement : measurements) RunInNewProcess(std::string(measurement.name), isVerbose);
-    Print("peak_rss_mb", PeakMemoryMegabytes(RUSAGE_CHILDREN));
+    double peakMegabytes = 0;
+    for (const Measurement& measurement : measurements) {
+        const double megabytes = RunInNewProcess(std::string(measurement.name), isVerbose);
+        if (measurement.isOrdinary) peakMegabytes = std::max(peakMegabytes, megabytes);
+    }
+    Print("peak_rss_mb", peakMegabytes);
 }
 
 int PrintUsage() {

@@ -11,6 +11,14 @@ namespace {
 constexpr double firstNoteSeconds = 2;
 // The long gap leaves room for jumps and narrow pieces.
 constexpr std::array gapSeconds{0.25, 0.25, 0.25, 0.25, 0.5, 0.25, 0.25, 0.25, 0.25, 0.25};
+// After the last note, as a song ends.
+constexpr double tailSeconds = 3;
+
+std::vector<double> NoteTimes(int noteCount) {
+    std::vector times{firstNoteSeconds};
+    for (int note = 1; note < noteCount; ++note) times.push_back(times.back() + gapSeconds[note % gapSeconds.size()]);
+    return times;
+}
 
 // The first frame of an MP3 declares the length of the rest, and a decoder would stop there. Without its first byte it
 // is no frame.
@@ -24,9 +32,9 @@ std::string OwnSongs::PackagedAudio() {
     return BuildFolder() / "assets/tracks/ode_to_joy.mp3";
 }
 
-std::string OwnSongs::FourMinutesOfAudio() {
+std::string OwnSongs::AudioLasting(double seconds) {
     const Bytes song = ReadFile(PackagedAudio());
-    const double copies = 4 * 60 / DecodeMp3(song).Seconds();
+    const double copies = seconds / DecodeMp3(song).Seconds();
     const ByteView frames = WithoutFirstFrame(song);
     Bytes audio(std::llround(copies * static_cast<double>(frames.size())));
     for (std::size_t i = 0; i < audio.size(); ++i) audio[i] = frames[i % frames.size()];
@@ -34,9 +42,11 @@ std::string OwnSongs::FourMinutesOfAudio() {
 }
 
 std::string OwnSongs::NoteFile(int noteCount) {
-    std::vector times{firstNoteSeconds};
-    for (int note = 1; note < noteCount; ++note) times.push_back(times.back() + gapSeconds[note % gapSeconds.size()]);
-    return Write(".mid", MakeNoteFile(times));
+    return Write(".mid", MakeNoteFile(NoteTimes(noteCount)));
+}
+
+std::string OwnSongs::AudioForNotes(int noteCount) {
+    return AudioLasting(NoteTimes(noteCount).back() + tailSeconds);
 }
 
 std::string OwnSongs::Write(const std::string& extension, ByteView content) {

@@ -8,10 +8,12 @@ class OwnSongs {
 public:
     // About a minute.
     static std::string PackagedAudio();
-    // The same again and again, for the four minutes of an ordinary song.
-    std::string FourMinutesOfAudio();
+    // The packaged audio again and again, for as long as asked.
+    std::string AudioLasting(double seconds);
     // A steady rhythm of nearly four notes a second.
     std::string NoteFile(int noteCount);
+    // Audio to the end of that rhythm: a note after the end of the audio has no music, and is left out.
+    std::string AudioForNotes(int noteCount);
 
 private:
     std::string Write(const std::string& extension, ByteView content);
