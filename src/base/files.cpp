@@ -50,12 +50,13 @@ bool FileExists(const fs::path& path) {
     return fs::is_regular_file(path, ignored);
 }
 
-Bytes ReadFile(const fs::path& path) {
+Bytes ReadFile(const fs::path& path, std::uint64_t largestBytes) {
     // Without O_NONBLOCK, opening a named pipe would wait for ever.
     const OpenFile file(path, O_RDONLY | O_NONBLOCK);
     struct stat status {};
     if (fstat(file.descriptor, &status) != 0) Fail("Cannot read", path);
     if (!S_ISREG(status.st_mode)) Fail("Not a file:", path, EINVAL);
+    if (static_cast<std::uint64_t>(status.st_size) > largestBytes) Fail("The file is too large:", path, EFBIG);
 
     Bytes content(status.st_size);
     std::size_t filled = 0;
@@ -77,6 +78,26 @@ void ReplaceFile(const fs::path& path, ByteView content) {
     } catch (const std::system_error&) {
         unlink(draft.c_str());
         throw;
+    }
+}
+
+void AppendToFile(const fs::path& path, ByteView content) {
+    // O_NONBLOCK keeps a named pipe from holding the game up; it changes nothing for a file.
+    const OpenFile file(path, O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK);
+    struct stat status {};
+    if (fstat(file.descriptor, &status) != 0) Fail("Cannot read", path);
+    if (!S_ISREG(status.st_mode)) Fail("Not a file:", path, EINVAL);
+    while (!content.empty()) {
+        const ssize_t written = write(file.descriptor, content.data(), content.size());
+        if (written < 0 && errno != EINTR) {
+            const int error = errno;
+            // Nothing but this game appends here, so the size it had is where its last whole entry ends.
+            if (ftruncate(file.descriptor, status.st_size) != 0) {
+                // Nothing more can be done; the error below says what went wrong first.
+            }
+            Fail("Cannot write", path, error);
+        }
+        if (written > 0) content = content.subspan(written);
     }
 }
 

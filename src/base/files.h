@@ -22,8 +22,12 @@ inline std::string AsText(ByteView bytes) {
 // False for a folder, and for a path that cannot be examined.
 bool FileExists(const std::filesystem::path& path);
 
-// Throws std::system_error when the path is not a readable regular file.
-Bytes ReadFile(const std::filesystem::path& path);
+// Throws std::system_error when the path is not a readable regular file, or holds more than `largestBytes`.
+Bytes ReadFile(const std::filesystem::path& path, std::uint64_t largestBytes = UINT64_MAX);
+
+// Adds the whole of `content` to the end of the file, creating it. When the disk refuses part of it, the file is cut
+// back to what it held, so that a reader never meets half of an entry, and std::system_error is thrown.
+void AppendToFile(const std::filesystem::path& path, ByteView content);
 
 // Writes beside the file, flushes, renames, and flushes the folder. Throws std::system_error and leaves the old file.
 void ReplaceFile(const std::filesystem::path& path, ByteView content);

@@ -5,6 +5,7 @@
 
 #include <fnmatch.h>
 
+#include "base/files.h"
 #include "base/text.h"
 #include "desktop/services/device_id.h"
 #include "engine/frame_time.h"
@@ -100,6 +101,24 @@ TEST_F(OnTheDesktop, TheJournalStaysWithinItsBoundAndCanBeSwitchedOff) {
     EXPECT_LE(fs::file_size(folder / AnalyticsJournal::fileName), AnalyticsJournal::fullSize);
     EXPECT_LE(fs::file_size(folder / AnalyticsJournal::previousFileName), AnalyticsJournal::fullSize);
     EXPECT_EQ(JournalLines(folder).back().at("parameters").at("i"), count);
+}
+
+TEST_F(OnTheDesktop, AJournalCutShortKeepsItsBrokenTailToItself) {
+    game.HeadlessHost::Launch();
+    AnalyticsJournal journal(folder);
+    journal.EnableCollection();
+    journal.LogEvent("first", {});
+    // As a full disk left it, before each entry went in whole or not at all.
+    AppendToFile(folder / AnalyticsJournal::fileName, AsBytes(R"({"time":"2026-01-01T00:00:00.000","eve)"));
+    journal.LogEvent("second", {});
+
+    std::ifstream file(folder / AnalyticsJournal::fileName);
+    std::vector<std::string> events;
+    for (std::string line; std::getline(file, line);) {
+        const auto entry = nlohmann::json::parse(line, nullptr, false);
+        events.push_back(entry.is_discarded() ? "broken" : entry.at("event").get<std::string>());
+    }
+    EXPECT_THAT(events, ElementsAre("first", "broken", "second"));
 }
 
 TEST_F(OnTheDesktop, SharingOpensThePictureAndCopiesTheText) {

@@ -14,6 +14,7 @@
 #include "journal_lines.h"
 #include "outside_world.h"
 #include "support/child_process.h"
+#include "support/folders.h"
 #include "support/game/game_rig.h"
 
 namespace {
@@ -200,6 +201,26 @@ TEST_F(ReminderTest, TheRunningGameShowsWhatComesDueItself) {
     AwaitDisplayed(1);
     EXPECT_EQ(received, "Overdue");
     EXPECT_EQ(NotificationStore(folder).LoadSchedule().size(), 1);
+}
+
+TEST(NotificationFiles, ADamagedOrHugeScheduleCountsAsAbsentAndIsReplacedByTheNextOne) {
+    const std::pair<const char*, std::function<void(const fs::path&)>> cases[] = {
+        {"damaged", [](const fs::path& file) { ReplaceFile(file, AsBytes(R"({"notifications": [{"id": 1)")); }},
+        // Far more than memory holds.
+        {"huge", [](const fs::path& file) { fs::resize_file(file, std::uint64_t{64} << 30); }},
+    };
+    const LocalNotification reminder{.title = "Tomorrow", .fireTime = DateTime(2030, 1, 1)};
+    for (const auto& [name, damage] : cases) {
+        SCOPED_TRACE(name);
+        const TemporaryFolder folder;
+        const NotificationStore store(folder.Path());
+        store.SaveSchedule({reminder});
+        damage(folder.Path() / "notifications.json");
+        EXPECT_THAT(store.LoadSchedule(), IsEmpty());
+
+        store.SaveSchedule({reminder, reminder});
+        EXPECT_EQ(store.LoadSchedule().size(), 2);
+    }
 }
 
 }  // namespace

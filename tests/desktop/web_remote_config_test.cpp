@@ -105,4 +105,40 @@ TEST_F(RemoteTuning, WithoutAnAddressAFileInTheDataFolderTunesTheGame) {
     EXPECT_EQ(LifeMax(), 30);
 }
 
+TEST_F(RemoteTuning, ADamagedHugeOrMisplacedFileLeavesTheDefaultsOrAsksTheServer) {
+    namespace fs = std::filesystem;
+    const std::pair<const char*, std::function<void(const fs::path&)>> damages[] = {
+        {"damaged", [](const fs::path& file) { ReplaceFile(file, AsBytes(R"({"lifeMax": "30")")); }},
+        // Far more than memory holds; refused before it is read.
+        {"huge", [](const fs::path& file) { fs::resize_file(file, std::uint64_t{64} << 30); }},
+        {"folder",
+         [](const fs::path& file) {
+             fs::remove(file);
+             fs::create_directory(file);
+         }},
+    };
+    game.StoreProgress();
+    const fs::path folder = game.dataFolder.Path();
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        // The player's own file, without an address.
+        address.clear();
+        ReplaceFile(folder / WebRemoteConfig::localFileName, AsBytes(tuning));
+        damage(folder / WebRemoteConfig::localFileName);
+        game.Launch();
+        EXPECT_EQ(LifeMax(), 15);
+        fs::remove_all(folder / WebRemoteConfig::localFileName);
+
+        // The kept answer of a server, which is asked again.
+        address = server.Serve("/tuning", {.body = Body(tuning)});
+        game.Launch();
+        ASSERT_EQ(LifeMax(), 30);
+        damage(folder / "remote-config.cache");
+        server.Serve("/tuning", {.body = Body(R"({"lifeMax": 20})")});
+        game.Launch();
+        EXPECT_EQ(LifeMax(), 20);
+        fs::remove_all(folder / "remote-config.cache");
+    }
+}
+
 }  // namespace

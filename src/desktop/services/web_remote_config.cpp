@@ -18,6 +18,8 @@ using Outcome = FetchResult::Outcome;
 constexpr float defaultTimeOutSeconds = 4;
 // A few dozen tuning values take a few kilobytes; a server that sends more is not sending them.
 constexpr std::uint64_t largestAnswerBytes = 1 << 20;
+// The cache holds one answer, whose every byte may take six in JSON.
+constexpr std::uint64_t largestCacheBytes = 6 * largestAnswerBytes + 4096;
 
 // The last answer of a server that made sense.
 struct Cache {
@@ -38,7 +40,7 @@ fs::path CacheFile() {
 
 std::optional<Cache> FreshCache(const std::string& address, TimeSpan cacheAge) {
     try {
-        auto cache = FromJson<Cache>(AsText(ReadFile(CacheFile())));
+        auto cache = FromJson<Cache>(AsText(ReadFile(CacheFile(), largestCacheBytes)));
         // A cache from the future was written before the clock was set back.
         const TimeSpan age = DateTime::Now() - DateTime(cache.fetchedAt);
         if (cache.address == address && age >= TimeSpan() && age < cacheAge) return cache;
@@ -117,7 +119,7 @@ void WebRemoteConfig::Fetch(TimeSpan cacheAge, const Answer& answer) {
     const std::string address = Settings::Text("remoteConfig.address");
     if (address.empty()) {
         return AnswerInBackground(answer, DateTime::Now(), [file = App::DataFolder() / localFileName] {
-            return FileExists(file) ? Parse(AsText(ReadFile(file))) : RemoteValues();
+            return FileExists(file) ? Parse(AsText(ReadFile(file, largestAnswerBytes))) : RemoteValues();
         });
     }
     if (const auto cache = FreshCache(address, cacheAge)) {

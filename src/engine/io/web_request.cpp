@@ -18,12 +18,7 @@ constexpr std::string_view fileScheme = "file://";
 class FileTransfer : public Transfer {
 public:
     FileTransfer(const fs::path& path, std::uint64_t largestBytes)
-        : reading([path, largestBytes](const std::stop_token&) {
-              if (FileExists(path) && fs::file_size(path) > largestBytes) {
-                  throw std::runtime_error("The file is too large");
-              }
-              return ReadFile(path);
-          }) {}
+        : reading([path, largestBytes](const std::stop_token&) { return ReadFile(path, largestBytes); }) {}
 
     bool Advance(TransferProgress& progress) override {
         if (!reading.IsDone()) return false;

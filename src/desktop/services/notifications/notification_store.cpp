@@ -28,9 +28,12 @@ struct StoredSchedule {
     static void Fields(auto&& field) { field("notifications", &StoredSchedule::notifications); }
 };
 
+// The schedule holds a handful of reminders; a larger file is not one of ours.
+constexpr std::uint64_t largestFileBytes = 1 << 20;
+
 std::string Read(const fs::path& file) {
     try {
-        return AsText(ReadFile(file));
+        return AsText(ReadFile(file, largestFileBytes));
     } catch (const std::system_error&) {
         return "";
     }

@@ -1,0 +1,80 @@
+#include "base/files.h"
+
+#include <csignal>
+#include <system_error>
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include "support/folders.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// While this lives, no file of the process grows past `bytes`, as on a disk that is full there.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes) : ignoring(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit full{bytes, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &usual);
+        std::signal(SIGXFSZ, ignoring);
+    }
+
+private:
+    rlimit usual{};
+    void (*ignoring)(int);
+};
+
+int ErrorOf(const std::function<void()>& operation) {
+    try {
+        operation();
+    } catch (const std::system_error& failure) {
+        return failure.code().value();
+    }
+    return 0;
+}
+
+TEST(Files, AReadRefusesAFileAboveItsCapWithoutTakingItsSize) {
+    const TemporaryFolder folder;
+    const fs::path file = folder.Path() / "values.json";
+    ReplaceFile(file, AsBytes("{}"));
+    EXPECT_EQ(AsText(ReadFile(file, 2)), "{}");
+    EXPECT_EQ(ErrorOf([&] { ReadFile(file, 1); }), EFBIG);
+
+    // Far more than memory holds, and no disk space at all.
+    fs::resize_file(file, std::uint64_t{64} << 30);
+    EXPECT_EQ(ErrorOf([&] { ReadFile(file, 1 << 20); }), EFBIG);
+}
+
+TEST(Files, AnAppendThatTheDiskRefusesLeavesTheFileAsItWas) {
+    const TemporaryFolder folder;
+    const fs::path file = folder.Path() / "lines";
+    AppendToFile(file, AsBytes("one\n"));
+    {
+        const FullDisk disk(10);
+        EXPECT_EQ(ErrorOf([&] { AppendToFile(file, AsBytes("a line far longer than the room\n")); }), EFBIG);
+    }
+    EXPECT_EQ(AsText(ReadFile(file)), "one\n");
+    AppendToFile(file, AsBytes("two\n"));
+    EXPECT_EQ(AsText(ReadFile(file)), "one\ntwo\n");
+}
+
+TEST(Files, AnAppendToAFolderOrANamedPipeFailsAtOnce) {
+    const TemporaryFolder folder;
+    fs::create_directory(folder.Path() / "folder");
+    mkfifo((folder.Path() / "pipe").c_str(), 0600);
+    for (const char* name : {"folder", "pipe"}) {
+        SCOPED_TRACE(name);
+        EXPECT_NE(ErrorOf([&] { AppendToFile(folder.Path() / name, AsBytes("x\n")); }), 0);
+    }
+}
+
+}  // namespace
