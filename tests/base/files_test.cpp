@@ -1,37 +1,16 @@
 #include "base/files.h"
 
-#include <csignal>
 #include <system_error>
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "support/folders.h"
+#include "support/full_disk.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// While this lives, no file of the process grows past `bytes`, as on a disk that is full there.
-class FullDisk {
-public:
-    explicit FullDisk(rlim_t bytes) : ignoring(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &usual);
-        const rlimit full{bytes, usual.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &full);
-    }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &usual);
-        std::signal(SIGXFSZ, ignoring);
-    }
-
-private:
-    rlimit usual{};
-    void (*ignoring)(int);
-};
 
 int ErrorOf(const std::function<void()>& operation) {
     try {

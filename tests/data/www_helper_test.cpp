@@ -6,6 +6,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/render/picture.h"
 #include "engine/render/sprite.h"
+#include "support/full_disk.h"
 #include "support/headless_host.h"
 #include "support/http_test_server.h"
 #include "support/tones.h"
@@ -13,7 +14,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using Delivery = HttpTestServer::Delivery;
 
@@ -191,6 +194,23 @@ TEST_F(Fetching, AnAnswerLargerThanTheCapIsCutOffBeforeItFillsTheFolder) {
     ASSERT_GT(LargeMidiFile().size(), Smf::MidiFileReader::largestFileBytes);
     EXPECT_EQ(GetFile<Bytes>(server.Serve("/a", {.body = LargeMidiFile()})).error, "File not found");
     EXPECT_TRUE(fs::is_empty(host.dataFolder.Path()));
+}
+
+TEST_F(Fetching, ADiskThatFillsDuringADownloadKeepsTheOlderCopyAndTheNextDownloadWorks) {
+    ReplaceFile(cached, AsBytes("the older copy"));
+    const std::string url = server.Serve("/a", {.body = Bytes(300'000, 7)});
+    {
+        const FullDisk disk(100'000);
+        const auto result = Download(url);
+        EXPECT_EQ(result.status, FileStatus::Fail);
+        EXPECT_THAT(result.value, IsEmpty());
+    }
+    EXPECT_EQ(AsText(ReadFile(cached)), "the older copy");
+    EXPECT_EQ(fs::directory_iterator(host.dataFolder.Path())->path(), cached);
+    EXPECT_THAT(reports, Contains(HasSubstr("False")));
+
+    EXPECT_EQ(Download(url).status, FileStatus::Success);
+    EXPECT_EQ(fs::file_size(cached), 300'000u);
 }
 
 TEST_F(Fetching, WhatAKilledGameLeftOfADownloadIsNoSongAndIsClearedAway) {
