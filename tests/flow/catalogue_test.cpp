@@ -72,6 +72,19 @@ TEST_F(Catalogue, SortsNewestFirstDropsSongsWithoutFilesAndIsFramedByPlaceholder
     EXPECT_EQ(player.ToJson(), once);
 }
 
+TEST_F(Catalogue, ARepeatedIdKeepsOnlyItsFirstSongAndRow) {
+    FillWith(3);
+    Row(1).rank = 3;
+    player.tracks.push_back(Song("S1", 0));
+    player.tracks.push_back(Song("s2", 7));
+    player.stages.push_back(std::make_shared<Stage>(Stage{.id = "s1", .rank = 1, .index = 0}));
+    Rebuild();
+    EXPECT_THAT(Column(player.tracks, &Track::id), ElementsAre("", "s0", "s1", "s2", ""));
+    EXPECT_THAT(Column(player.tracks, &Track::index), ElementsAre(-1, 0, 1, 2, 9999));
+    EXPECT_THAT(Column(player.stages, &Stage::id), ElementsAre("", "s0", "s1", "s2", ""));
+    EXPECT_EQ(Row(1).rank, 3);
+}
+
 TEST_F(Catalogue, LevelsFallBackEverySevenSongsAndSpeedHasACeiling) {
     config.levelScale = 0.5f;
     FillWith(40);

@@ -28,6 +28,16 @@ void RemovePlaceholders(std::vector<std::shared_ptr<Entry>>& entries) {
     std::erase_if(entries, [](const auto& entry) { return entry->id.empty() && entry->index != 0; });
 }
 
+// Every lookup finds the first entry of an id, so a later one could be neither played nor kept apart from it.
+template <class Entry>
+void DropRepeatedIds(std::vector<std::shared_ptr<Entry>>& entries) {
+    for (auto entry = entries.begin(); entry != entries.end();) {
+        const bool isRepeat = !(*entry)->id.empty() && FindIgnoringCase(entries, (*entry)->id) != *entry;
+        if (isRepeat) Console::Error("Removed a repeat of " + (*entry)->id);
+        entry = isRepeat ? entries.erase(entry) : std::next(entry);
+    }
+}
+
 void CopyAddresses(const Track& from, Track& to) {
     to.urlAudio = from.urlAudio;
     to.urlMidi = from.urlMidi;
@@ -150,6 +160,7 @@ void RefreshAddresses(UserData& player, const std::vector<TrackPtr>& packaged) {
 
 void RebuildCatalogue(UserData& player, const GameConfig& config) {
     RemovePlaceholders(player.tracks);
+    DropRepeatedIds(player.tracks);
     std::erase_if(player.tracks, LacksItsFiles);
     player.tracks = SortedByIndex(player.tracks, Ties::NewestFirst, "UpdateTrackList -> line 1376: time cannot parse");
 
@@ -166,6 +177,7 @@ void RebuildCatalogue(UserData& player, const GameConfig& config) {
 
 void RebuildStages(UserData& player, const GameConfig& config, const std::string& openSongs) {
     RemovePlaceholders(player.stages);
+    DropRepeatedIds(player.stages);
     DropOrphanedRows(player);
 
     const auto tracks =
