@@ -6,6 +6,7 @@
 #include "desktop/services/imported_files.h"
 #include "outside_world.h"
 #include "support/child_process.h"
+#include "support/full_disk.h"
 #include "support/headless_host.h"
 
 namespace {
@@ -102,6 +103,22 @@ TEST_F(PickerTest, ACopyKeepsItsNameAndReplacesNothing) {
     fs::resize_file(huge, WWWHelper::largestDownloadBytes + 1);
     EXPECT_THROW(ImportFile(huge, "", data), std::runtime_error);
     EXPECT_FALSE(FileExists(data / "imports/1/Huge.mid"));
+}
+
+TEST_F(PickerTest, ACopyThatTheDiskRefusesLeavesNothingAndTheNextOneWorks) {
+    const fs::path& data = host.dataFolder.Path();
+    const fs::path song = MakeFile("Song.mp3", std::string(300'000, 'x'));
+    {
+        const FullDisk disk(100'000);
+        EXPECT_THAT([&] { ImportFile(song, "", data); },
+                    testing::ThrowsMessage<std::runtime_error>(HasSubstr("could not be copied")));
+    }
+    for (const auto& entry : fs::recursive_directory_iterator(data / "imports")) {
+        EXPECT_FALSE(entry.is_regular_file()) << entry.path();
+    }
+    const fs::path copy = ImportFile(song, "", data);
+    EXPECT_EQ(copy, data / "imports/1/Song.mp3");
+    EXPECT_EQ(fs::file_size(copy), 300'000u);
 }
 
 }  // namespace
