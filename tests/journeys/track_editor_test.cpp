@@ -66,7 +66,8 @@ protected:
     void OpenFor(const std::string& id) {
         const int song = Saved(id)->index;
         game.FocusSong(song);
-        ControlHandle(game, *Ref(GameRig::Card(song).Object().Find("EditSongButton"))).Click();
+        // Only the focused card shows its pencil.
+        game.WaitFor("EditSongButton").Click();
         WaitForEditor();
     }
     void Pick(const std::string& button, const Path& file) {

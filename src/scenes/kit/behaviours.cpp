@@ -79,7 +79,10 @@ void Appear(SceneObject& object, float fromScale) {
     WhenEnabled(object, [&object, &group = object.GetOrAdd<CanvasGroup>(), fromScale] {
         Tweens::Kill(group);
         group.alpha = 0;
-        Tweens::Fade(group, 1, Theme::showSeconds).Unscaled();
+        // A control takes no click until it can be seen: one that fades in where another has just been pressed
+        // would take that press's second tap.
+        group.interactable = false;
+        Tweens::Fade(group, 1, Theme::showSeconds).Unscaled().OnComplete([&group] { group.interactable = true; });
         if (fromScale == 1) return;
         object.SetLocalScale(fromScale);
         Tweens::Scale(object, 1, Theme::showSeconds).With(Ease::OutBack).Unscaled().Target(group);
