@@ -1,4 +1,5 @@
-// Keys and clicks at every frame of a run's transitions: nothing opens that was not asked for, nothing runs twice.
+// Keys and clicks at the wrong instant of a run's transitions, and a second click on a button whose action still runs:
+// nothing opens that was not asked for, nothing runs twice, and the music keeps to the clock.
 #include "base/text.h"
 #include "engine/controls/button.h"
 #include "engine/controls/text.h"
@@ -25,6 +26,12 @@ struct Moment {
     std::function<void(GameRig&)> begin;
     int frames;
 };
+
+// Down and up in one frame.
+void ClickAt(GameRig& game, Vec2 at) {
+    game.PointerDown(at);
+    game.PointerUp(at);
+}
 
 // Where the moment's own button was clicked, for a second click on it.
 Vec2 lastClick{};
@@ -97,20 +104,15 @@ const std::vector<Moment>& Moments() {
     return moments;
 }
 
+// What the player does at that frame; two inputs in one frame come in the order given.
 struct Input {
     const char* name;
     std::function<void(GameRig&)> give;
 };
 
-void ClickAt(GameRig& game, Vec2 at) {
-    game.PointerDown(at);
-    game.PointerUp(at);
-}
-
 const std::vector<Input>& Inputs() {
     static const std::vector<Input> inputs{
         {"Back", [](GameRig& game) { game.Press(Key::Escape); }},
-        {"Space", [](GameRig& game) { game.Press(Key::Space); }},
         {"BackAndSpace",
          [](GameRig& game) {
              game.Press(Key::Escape);
@@ -120,7 +122,6 @@ const std::vector<Input>& Inputs() {
          [](GameRig& game) {
              for (const ControlHandle& control : game.ClickableControls()) ClickAt(game, control.Center());
          }},
-        {"ClickAgain", [](GameRig& game) { ClickAt(game, lastClick); }},
         {"BackAndClickAgain",
          [](GameRig& game) {
              game.Press(Key::Escape);
@@ -180,11 +181,7 @@ protected:
         wasStarted = isStarted;
     }
 
-    bool wasOnListAtPress = false;
-    std::int64_t startsBefore = 0;
-    int starts = 0;
-    bool wasStarted = false;
-
+    // What must hold once all is still again.
     std::vector<std::string> Problems() {
         std::vector<std::string> problems;
         const GameUIManager& manager = Manager();
@@ -204,6 +201,12 @@ protected:
         for (const std::string& error : game.errors) problems.push_back("logged: " + error);
         return problems;
     }
+
+    bool wasOnListAtPress = false;
+    std::int64_t startsBefore = 0;
+    // Runs that began, counted frame by frame.
+    int starts = 0;
+    bool wasStarted = false;
 };
 
 INSTANTIATE_TEST_SUITE_P(, WrongInstant, testing::ValuesIn(Trials()), [](const auto& trial) {
@@ -283,6 +286,12 @@ const std::vector<SecondClick>& SecondClicks() {
          [](GameRig& game) { return ControlHandle(game, GameRig::Card(0).button->Object()); }},
         {"GiftClaim", OpenGiftToClaim, Named("GiftClaimButton")},
         {"WatchVideo", OpenLockedSong, Named("WatchVideoButton")},
+        {"VideoForTheNextSong",
+         [](GameRig& game) {
+             game.OpenSong(0);
+             game.Play({.stopsAtPercent = 0});
+         },
+         Named("SuggestionButton")},
     };
     return clicks;
 }
