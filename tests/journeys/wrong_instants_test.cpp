@@ -141,11 +141,14 @@ PopupGameOver& Result() {
     return *Manager().popupGameOver;
 }
 
-// The list is up with nothing over it, though it may still scroll to its card.
-bool IsListUp() {
+// The list is up with nothing over it, though it may still scroll to its card. With `asking`, the quit question may
+// be on its way in.
+bool IsListUp(bool asking = false) {
     const GameUIManager& manager = Manager();
+    const UIAnimation* popup = UIManager::listPopup().FirstNotHidden();
+    const bool isAside = !popup || (asking && popup == manager.popupMesBox->anim.Get());
     return manager.stagesCanvas->state == State::IsShow && !manager.gameContent->IsActive() &&
-           Result().anim->state == State::IsHide && !UIManager::listPopup().FirstNotHidden();
+           Result().anim->state == State::IsHide && isAside;
 }
 
 struct Counter : Tracked {};
@@ -232,7 +235,7 @@ TEST_P(WrongInstant, LeavesAScreenThatHolds) {
         input.give(game);
         game.Step();
         // The key is read after the frame's tweens, so the last of a way back to the list may end in that very frame.
-        wasOnListAtPress = wasOnListAtPress || IsListUp();
+        wasOnListAtPress = wasOnListAtPress || IsListUp(true);
         game.WaitForStillness();
         game.Run(3);
         for (const std::string& problem : Problems()) ADD_FAILURE() << "frame " << frame << ": " << problem;
