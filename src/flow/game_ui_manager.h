@@ -160,6 +160,7 @@ private:
     void BindButtonAB();
     void OpenFirstScreen();
     void ListenForFailedSaves();
+    Task TellOfFailedSave();
     // Answers whether there was anything to tell.
     bool TellOfDamagedFiles();
     Task DoResetPlayerData(bool resetPlayerData);

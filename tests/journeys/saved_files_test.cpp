@@ -119,10 +119,10 @@ TEST_F(SavedFiles, ADiskThatFillsDuringPlayIsToldOfOnceAndTheNextSaveAfterItHold
         const FailingDisk full(FailingDisk::Mishap::Full);
         game.OpenSong(1);
         game.Play();
-        // Told while the result comes up.
-        game.RunUntil([] { return GameRig::Toast().find("could not be saved") != std::string::npos; }, 5,
-                      "the notice of the failed save");
+        // Told once the result is up, and for long enough to be read.
         game.WaitFor("GameOver/BackButton");
+        game.Run(3);
+        EXPECT_THAT(GameRig::Toast(), HasSubstr("could not be saved"));
         game.Run(10);
         game.WaitFor("GameOver/BackButton").Click();
         game.WaitForSongList();

@@ -128,6 +128,24 @@ TEST_F(Toast, ReleasingTheOverlayEndsALoadingMessageButNotTheNoticeAfterIt) {
     EXPECT_EQ(PanelState(), State::IsShow);
 }
 
+TEST_F(Toast, ABlockOfInputWithNothingToSayLeavesAMessageToBeRead) {
+    UIToast::ShowError("Not saved");
+    host.Run(1);
+    UIToast::ShowLoading("", 1);
+    EXPECT_TRUE(IsBlocking());
+    host.Run(1.5);
+    UIToast::ReleaseOverlay();
+    EXPECT_FALSE(IsBlocking());
+    EXPECT_EQ(PanelState(), State::IsShow);
+    EXPECT_EQ(toast->message->text, "Not saved");
+    EXPECT_EQ(UIToast::toastType(), Type::Error);
+    // Its own five seconds, not the block's one.
+    host.Run(1.5);
+    EXPECT_EQ(PanelState(), State::IsShow);
+    host.Run(2);
+    EXPECT_EQ(PanelState(), State::IsHide);
+}
+
 TEST_F(Toast, EveryLanguageIsDrawnWithoutAMissingGlyph) {
     std::vector<Picture> pictures;
     for (const LocalizationCode& language : LocalizationHelper::languages()) {

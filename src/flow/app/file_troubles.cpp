@@ -59,11 +59,16 @@ std::string SaveFailureReport() {
 }
 
 void GameUIManager::ListenForFailedSaves() {
-    DiskWriter::OnTroubleBegan().Subscribe(*this, [](const std::string&) {
-        if (UIToast* toast = UIToast::instance()) {
-            toast->Show(SaveFailureReport(), UIToast::ToastType::Error, failureSeconds, "", "sfx_error");
-        }
-    });
+    DiskWriter::OnTroubleBegan().Subscribe(*this, [this](const std::string&) { StartTask(TellOfFailedSave()); });
+}
+
+// A loading toast would put its own message in the place of this one, and its end would hide it: the result blocks
+// input so with an empty one just as it saves.
+Task GameUIManager::TellOfFailedSave() {
+    while (UIToast::IsBlockingInput()) co_await NextFrame;
+    if (UIToast* toast = UIToast::instance()) {
+        toast->Show(SaveFailureReport(), UIToast::ToastType::Error, failureSeconds, "", "sfx_error");
+    }
 }
 
 bool GameUIManager::TellOfDamagedFiles() {

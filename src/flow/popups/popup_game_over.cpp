@@ -190,8 +190,9 @@ void PopupGameOver::ShowResultButtons() {
     SetVisible(buttonRebornByNone, false);
 }
 
+// Ends the result's block of input, and only that: a message that came up meanwhile, such as a failed save's, stays.
 void PopupGameOver::CheckToShowAds() {
-    UIToast::Hide(true);
+    UIToast::ReleaseOverlay();
 }
 
 void PopupGameOver::ResetRebornCount() {

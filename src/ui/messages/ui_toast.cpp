@@ -65,6 +65,10 @@ void UIToast::BackButtonEvent() {
     if (lastType != ToastType::Loading) Hide(true);
 }
 
+bool UIToast::IsBlockingInput() {
+    return instance() && instance()->deActiveObject && instance()->deActiveObject->IsActive();
+}
+
 UIToast::ToastType UIToast::toastType() {
     return instance() ? instance()->lastType : ToastType::Loading;
 }
@@ -86,9 +90,11 @@ std::string UIToast::ToastIcon(ToastType type) {
 
 void UIToast::Show(const std::string& mes, ToastType type, float hideIn, const std::string& glyph,
                    const std::string& playSound) {
+    if (type == ToastType::Loading) SetOverlay(true);
+    // A block of input with nothing to say leaves a message that is up to be read to its end.
+    if (type == ToastType::Loading && mes.empty() && wantsPanel && lastType != ToastType::Loading) return;
     elapsedTime = 0;
     timeAutoHide = hideIn;
-    if (type == ToastType::Loading) SetOverlay(true);
 
     const std::string text = CutMessage(mes, maximumLength);
     if (wantsPanel && message->text == text && type == lastType) return;

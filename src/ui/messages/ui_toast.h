@@ -13,7 +13,8 @@ class UIToast : public Component, public SingleInstance<UIToast> {
 public:
     enum class ToastType { Loading, Notification, Warning, Error, Unlock };
 
-    // The overlay stays on, even after the toast has gone, until Hide(true) or ReleaseOverlay.
+    // The overlay stays on, even after the toast has gone, until Hide(true) or ReleaseOverlay. Without a message it
+    // leaves one that is up as it is.
     static void ShowLoading(const std::string& mes, float timeAutoHide);
     static void ShowNotice(const std::string& mes, float hideIn, const std::string& sound = "");
     static void ShowWaring(const std::string& mes);
@@ -25,6 +26,8 @@ public:
     // For the end of any loading: the overlay and a loading message go, and a notice or an error stays.
     static void ReleaseOverlay();
 
+    // Whether the loading overlay is on, and with it a loading message may yet take the place of any other.
+    static bool IsBlockingInput();
     // Of the last request.
     static ToastType toastType();
     static UIAnimation* anim();
