@@ -120,7 +120,7 @@ TEST(FirstSong, IsMostlyFinishedByAPlayerWhoTapsByEye) {
         finished += rig.Player().isCompleted;
         EXPECT_LT(rig.Player().perfectCount, player.taps) << "the scatter has no effect";
     }
-    EXPECT_GE(finished, runs * 8 / 10);
+    EXPECT_GE(finished, runs * 9 / 10);
 }
 
 }  // namespace
