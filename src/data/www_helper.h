@@ -105,7 +105,8 @@ private:
     static Task DownloadUnlessCached(std::string url, std::string fileName, float timeOut, bool autoRetry,
                                      std::uint64_t largestBytes);
 
-    // Bytes are a note file, which is never anywhere near a song's audio in size.
+    // Of a download, or of a file of the device. Bytes are a note file, which is never anywhere near a song's audio in
+    // size.
     template <class T>
     static constexpr std::uint64_t LargestDownloadOf() {
         return std::same_as<T, Bytes> ? Smf::MidiFileReader::largestFileBytes : largestDownloadBytes;

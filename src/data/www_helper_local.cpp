@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "base/number_format.h"
 #include "data/stall_timer.h"
 #include "data/www_helper.h"
@@ -33,7 +35,8 @@ void DeleteEmptyFile(const std::string& path) {
 
 // Leaves `status` alone on a plain failure.
 template <class T>
-Task LoadDeviceFile(std::string path, bool deleteIfError, float timeOut, FileStatus* status, T* value) {
+Task LoadDeviceFile(std::string path, bool deleteIfError, float timeOut, std::uint64_t largestBytes, FileStatus* status,
+                    T* value) {
     const bool exists = FileExists(path);
     Console::Log(tag + path + "\n" + ToText(exists));
     if (!exists) {
@@ -41,7 +44,8 @@ Task LoadDeviceFile(std::string path, bool deleteIfError, float timeOut, FileSta
         co_return;
     }
 
-    WebRequest request = WebRequest::Get("file://" + path);
+    // A file far larger than any song is refused before it is read into memory.
+    WebRequest request = WebRequest::Get("file://" + path, std::numeric_limits<float>::infinity(), largestBytes);
     StallTimer stall(timeOut);
     while (!request.IsDone()) {
         if (stall.HasStalled(request.Progress())) {
@@ -91,7 +95,7 @@ Task WWWHelper::DoLoadFileWWW(std::string path, LoadResult<T> result, bool delet
     FileStatus status = FileStatus::Fail;
     T value;
     try {
-        auto load = LoadDeviceFile(path, deleteIfError, timeOut, &status, &value);
+        auto load = LoadDeviceFile(path, deleteIfError, timeOut, LargestDownloadOf<T>(), &status, &value);
         co_await load;
     } catch (const std::exception& failure) {
         Console::Error(tag + path + " " + failure.what());

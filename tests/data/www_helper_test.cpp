@@ -6,6 +6,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/render/picture.h"
 #include "engine/render/sprite.h"
+#include "support/allocations.h"
 #include "support/full_disk.h"
 #include "support/headless_host.h"
 #include "support/http_test_server.h"
@@ -324,6 +325,21 @@ TEST_F(Fetching, AFileOfTheDeviceLoadsWhateverItsNameAndIsDeletedOnlyOnRequest) 
     EXPECT_TRUE(FileExists(path));
     EXPECT_EQ(LoadLocal<std::string>(path, true).status, FileStatus::Fail);
     EXPECT_FALSE(FileExists(path));
+}
+
+TEST_F(Fetching, AFileOfTheDeviceFarLargerThanAnySongIsNotRead) {
+    const TemporaryFolder music;
+    const fs::path path = music.Path() / "huge.mp3";
+    ReplaceFile(path, Mp3OfLength(1));
+    // Sparse: the size is all that a reader may look at before it refuses.
+    fs::resize_file(path, WWWHelper::largestDownloadBytes + 1);
+    const std::int64_t before = HeapBytesInUse();
+    std::int64_t largest = before;
+    host.beforeFrame.Subscribe(watcher, [&] { largest = std::max(largest, HeapBytesInUse()); });
+    EXPECT_EQ(LoadLocal<AudioClipPtr>(path).status, FileStatus::Fail);
+    EXPECT_EQ(LoadLocal<std::string>(path).status, FileStatus::Fail);
+    EXPECT_LT(largest - before, 4 << 20);
+    EXPECT_TRUE(FileExists(path));
 }
 
 TEST_F(Fetching, PackagedResourcesArriveWholeOrFail) {
