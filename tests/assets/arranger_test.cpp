@@ -115,6 +115,19 @@ TEST_F(Arranger, TheRoadTakesTheBeatsAndTheFirstOfEachQuickPairAndBreathesAfterA
     EXPECT_EQ(melody.size(), 29u);
 }
 
+TEST_F(Arranger, KeepsTheWiderGapWhereTwoLinesOfTheRoadMeet) {
+    // One line ends with a note at 0.6 s, and the next begins with notes at 0.8 s and 1.2 s.
+    const auto sheet = [](const std::string& first, const std::string& second) {
+        return "X:1\nT:Gaps\nM:4/4\nL:1/8\nQ:1/4=300\n%%band lead=1 bass=33\n%%groove plain bass=1\n%%play plain A " +
+               first + "\n%%play plain B " + second + "\nK:C\nP:A\n\"C\"z6 c2|\nP:B\n\"C\"e2 z2 e2 z2|\n";
+    };
+    for (const auto& [first, second] : {std::pair("gap=0.5", "gap=0.2"), std::pair("gap=0.2", "gap=0.5")}) {
+        SCOPED_TRACE(testing::Message() << first << " then " << second);
+        ASSERT_EQ(Arrange(sheet(first, second)), 0);
+        EXPECT_THAT(Notes("road"), ElementsAreArray(std::vector<Note>{{72, 600}, {76, 1200}}));
+    }
+}
+
 TEST_F(Arranger, TheRoadTakesEveryNoteOfASheetThatSetsNoRoad) {
     ASSERT_EQ(Arrange(With(With(quickSheet, "%%road", ""), "%%play plain C", "%%play plain C")), 0);
     EXPECT_EQ(Notes("road"), Notes("lead"));
