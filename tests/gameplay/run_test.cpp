@@ -73,6 +73,64 @@ TEST_F(ARun, TakesATapByItsDistanceFromTheTurnPoint) {
     }
 }
 
+TEST_F(ARun, TakesAFarTapAtAStarAndReachesFartherWithEachStar) {
+    player.StartRun();
+    host.RunUntil([this] { return run.nextAction->isStar; }, 60);
+    player.style.stopsAtPercent = 0;
+    const int score = run.currentScore;
+    TapAt(6);
+    EXPECT_EQ(run.star, 1);
+    EXPECT_EQ(run.currentScore, score + 1);
+
+    // One star widens the reach by a unit.
+    host.Run(0.25);
+    TapAt(5.5f);
+    EXPECT_EQ(run.currentScore, score + 1);
+    TapAt(4.5f);
+    EXPECT_EQ(run.currentScore, score + 2);
+}
+
+TEST_F(ARun, ShowsAtLeastTheShareOfAStarTakenEarlyWhenItFallsAtOnce) {
+    player.StartRun();
+    host.RunUntil([this] { return run.nextAction->isStar; }, 60);
+    player.style.stopsAtPercent = 0;
+    TapAt(6);
+    ASSERT_EQ(run.star, 1);
+    run.Object().SetPosition(run.Object().Position() + Vec3(20, 0, 0));
+    const RunResult result = rig.WaitForResult();
+    const int starPercent = GameState::Config().pointStar[0];
+    EXPECT_LT(run.elapsedTime * 100 / run.totalTime, static_cast<float>(starPercent));
+    EXPECT_EQ(result.stars, 1);
+    EXPECT_EQ(result.progressPercent, starPercent);
+}
+
+// A player who taps early hears the music early, so the next start holds it back by the taps' mean; one who taps late
+// is given no earlier music than the setting, which already leads it by the delay of the sound.
+TEST_F(ARun, StartsTheMusicLaterForAPlayerWhoTappedEarlyAndNeverEarlierForOneWhoTappedLate) {
+    struct Case {
+        float latency;
+        float lateSeconds;
+    };
+    for (const auto [latency, lateSeconds] : {Case{0, 0.03f}, {0, -0.03f}, {0.03f, -0.04f}, {0.2f, -0.01f}}) {
+        MusicManager::SetLatency(latency);
+        run.autoLatencyForUser = 0;
+        run.EnableTouch(true);
+        player.style.lateSeconds = lateSeconds;
+        player.StartRun();
+        EXPECT_EQ(rig.WaitForResult().stars, 3);
+        // A late tap leaves the avatar late on its way to the next turn, so the mean outgrows the lateness.
+        EXPECT_GE(run.autoLatencyForUser / lateSeconds, 1) << lateSeconds;
+
+        run.EnableTouch(true);
+        player.StartRun();
+        host.Run(0.5);
+        const float total = latency + run.autoLatencyForUser;
+        EXPECT_NEAR(MusicAhead(), total < 0 ? total : latency, 0.001f)
+            << latency << " tapping " << lateSeconds << " s late";
+        rig.WaitForResult();
+    }
+}
+
 TEST_F(ARun, RanksAStreakOfPerfectTapsAndLosesItWithOneMiss) {
     player.StartRun();
     host.RunUntil([this] { return run.currentPerfectRank == 4; });
