@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/text.h"
 #include "engine/controls/image.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_graph.h"
@@ -7,6 +8,7 @@
 #include "gameplay/object_pool.h"
 #include "scenes/play/road_geometry.h"
 #include "support/game/play_rig.h"
+#include "ui/localization/localization_helper.h"
 
 namespace {
 
@@ -93,6 +95,17 @@ TEST(Road, HintsAtTheFirstTurnsAndJumpsAndMarksTheProgress) {
     std::vector<std::string> labels = Labels();
     EXPECT_EQ(std::erase(labels, "TAP"), 4 + 3);
     EXPECT_THAT(labels, ElementsAre("20%", "30%", "40%", "50%", "60%", "70%", "80%", "90%"));
+}
+
+TEST(Road, HintsInEachLanguageThatIsChosen) {
+    PlayRig rig;
+    rig.OpenNotes(Every(0.6f, 100));
+    for (const char* code : {"de-DE", "ja-JP", "en-UK"}) {
+        LocalizationHelper::SetLocalized(code);
+        std::vector<std::string> labels = Labels();
+        EXPECT_EQ(std::erase(labels, ToUpper(LocalizationHelper::Key("tap"))), 4 + 3) << code;
+        EXPECT_EQ(labels.size(), 8) << code;
+    }
 }
 
 TEST(Road, PutsAStarOnTheFirstTurnWithRoomToRestartUnlessThatTakesTooLong) {

@@ -1,13 +1,17 @@
 // One run from the first tap to the result, on a road with a turn every second.
 #include <gmock/gmock.h>
 
+#include "base/text.h"
 #include "data/game_state.h"
 #include "engine/controls/image.h"
+#include "engine/controls/text.h"
 #include "engine/render/canvas.h"
 #include "gameplay/object_pool.h"
 #include "gameplay/player/orv_character.h"
 #include "music/music_manager.h"
 #include "support/game/play_rig.h"
+#include "ui/localization/localization_helper.h"
+#include "ui/messages/perfect_toast.h"
 
 namespace {
 
@@ -140,6 +144,19 @@ TEST_F(ARun, RanksAStreakOfPerfectTapsAndLosesItWithOneMiss) {
     TapAt(0.4f);
     EXPECT_EQ(run.currentRank + run.currentPerfectRank, 0);
     EXPECT_EQ(run.currentScore, 21);
+}
+
+TEST_F(ARun, PraisesInEachLanguageThatIsChosen) {
+    const auto praise = [] { return PerfectToast::instance()->textMes->text; };
+    for (const char* code : {"de-DE", "ja-JP", "en-UK"}) {
+        LocalizationHelper::SetLocalized(code);
+        run.EnableTouch(true);
+        player.StartRun();
+        host.RunUntil([this] { return run.currentPerfectRank == 5; });
+        EXPECT_EQ(praise(), ToUpper(LocalizationHelper::Key("perfectMesList_0"))) << code;
+        host.RunUntil([this] { return run.currentPerfectRank == 6; });
+        EXPECT_EQ(praise(), ToUpper(LocalizationHelper::Key("perfectMes")) + "x6") << code;
+    }
 }
 
 TEST_F(ARun, HearsThePointerAndTheSpaceBarButNotTheMenuBarOrWhatAControlTakes) {
