@@ -34,6 +34,19 @@ bool StartDriver() {
 
 }  // namespace
 
+OpenedDevice OpenDevice(const DeviceOpener& open, void (*fill)(void*, std::uint8_t*, int), void* userdata) {
+    const SDL_AudioSpec wanted{.freq = Mixer::sampleRate,
+                               .format = AUDIO_F32SYS,
+                               .channels = 2,
+                               .samples = bufferFrames,
+                               .callback = fill,
+                               .userdata = userdata};
+    SDL_AudioSpec obtained{};
+    const std::uint32_t id = open(wanted, obtained);
+    if (id == 0) return {};
+    return {id, DelayBeyondTuned(obtained)};
+}
+
 SoundCard::SoundCard(Mixer& mixer) : mixer(mixer), hasDriver(StartDriver()) {
     Reconnect();
     if (device == 0) Console::Warning("No sound card was found, so the game runs silently.");
@@ -54,18 +67,15 @@ void SoundCard::Reconnect() {
     if (device != 0 && SDL_GetAudioDeviceStatus(device) != SDL_AUDIO_STOPPED) return;
     if (device != 0) SDL_CloseAudioDevice(device);
 
-    const SDL_AudioSpec wanted{.freq = Mixer::sampleRate,
-                               .format = AUDIO_F32SYS,
-                               .channels = 2,
-                               .samples = bufferFrames,
-                               .callback = Fill,
-                               .userdata = this};
-    SDL_AudioSpec obtained{};
-    const QuietLibraries quiet;
-    // A card may insist on buffers of its own size, and the delay is that of the buffer it has.
-    device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
+    const auto open = [](const SDL_AudioSpec& wanted, SDL_AudioSpec& obtained) {
+        const QuietLibraries quiet;
+        // A card may insist on buffers of its own size.
+        return SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
+    };
+    const OpenedDevice opened = OpenDevice(open, Fill, this);
+    device = opened.id;
     if (device == 0) return;
-    mixer.SetOutputDelay(DelayBeyondTuned(obtained));
+    mixer.SetOutputDelay(opened.outputDelay);
     SDL_PauseAudioDevice(device, 0);
 }
 

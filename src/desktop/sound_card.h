@@ -3,8 +3,22 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 
+struct SDL_AudioSpec;
 class Mixer;
+
+// What opening a device gave: its id, 0 when it failed, and the delay that the clock is to take away.
+struct OpenedDevice {
+    std::uint32_t id = 0;
+    double outputDelay = 0;
+};
+
+// Opens the device for `wanted` and tells in `obtained` what the card agreed to. Answers the device's id, or 0.
+using DeviceOpener = std::function<std::uint32_t(const SDL_AudioSpec& wanted, SDL_AudioSpec& obtained)>;
+
+// Asks for the buffers that the mixer is made for; the delay is that of the buffer the card gives, which may differ.
+OpenedDevice OpenDevice(const DeviceOpener& open, void (*fill)(void*, std::uint8_t*, int), void* userdata);
 
 class SoundCard {
 public:
