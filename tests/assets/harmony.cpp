@@ -103,7 +103,8 @@ Arrangement Arrange(const std::string& sheet) {
     const TemporaryFolder folder;
     ReplaceFile(folder.Path() / "sheet.abc", AsBytes(sheet));
     const std::string command = fmt::format(
-        "cd '{}' && awk -v folder=. -f '{}' sheet.abc >seconds 2>log && abc2midi lead.abc -o lead.mid >>log 2>&1",
+        "cd '{}' && awk -v folder=. -f '{}' sheet.abc >seconds 2>log && abc2midi lead.abc -o lead.mid >>log 2>&1 && "
+        "abc2midi road.abc -o road.mid >>log 2>&1",
         folder.Path().string(), (SourceFolder() / "tools/assets/arrange.awk").string());
     // abc2midi reports success whatever happens, so its words are checked too.
     const int status = std::system(command.c_str());
@@ -114,6 +115,7 @@ Arrangement Arrange(const std::string& sheet) {
 
     Arrangement arrangement;
     arrangement.melody = NotesOf(folder.Path() / "lead.mid");
+    arrangement.road = NotesOf(folder.Path() / "road.mid");
     const std::vector<bool> marks = PassingMarks(AsText(ReadFile(folder.Path() / "lead.abc")));
     if (marks.size() != arrangement.melody.size()) {
         throw std::runtime_error(

@@ -14,6 +14,7 @@ struct PlayedNote {
 
 struct Arrangement {
     std::vector<PlayedNote> melody;
+    std::vector<PlayedNote> road;     // The melody's notes that the player taps.
     std::vector<PlayedNote> backing;  // Every pitched part but the melody's double.
     double barLength = 4;             // In quarter notes.
     double strongBeatGap = 2;         // From one strong beat to the next, in quarter notes.

@@ -89,6 +89,17 @@ TEST_P(PackagedSong, PlaysNoChordThatClashesWithTheMelody) {
     for (const std::string& clash : Clashes(band)) ADD_FAILURE() << clash;
 }
 
+TEST_P(PackagedSong, PutsEachOfTheRoadsNotesOnANoteThatTheMelodyStrikes) {
+    const Arrangement band = Arrange(AsText(ReadFile(SourceFolder() / "assets/songs" / (GetParam() + ".abc"))));
+    ASSERT_FALSE(band.road.empty());
+    for (const PlayedNote& note : band.road) {
+        EXPECT_TRUE(std::ranges::any_of(
+            band.melody,
+            [&](const PlayedNote& sung) { return sung.key == note.key && std::abs(sung.start - note.start) < 0.001; }))
+            << "no melody note " << note.key << " at quarter " << note.start;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(All, PackagedSong, testing::ValuesIn(SongIds()), [](const auto& info) { return info.param; });
 
 TEST(Catalogue, EveryGroupListsEverySongOnce) {
