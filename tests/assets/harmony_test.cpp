@@ -24,7 +24,7 @@ TEST(Harmony, FindsEachChordThatOnceClashedWithATune) {
         const char* heard;
     };
     for (const auto& [id, mended, clashing, heard] : {
-             Case{"mountain_king", R"("_pass"c'^g "_pass"c'2 bg b2|)", R"("C"c'^g c'2 "E"bg b2|)",
+             Case{"mountain_king", R"("Eaug"c'^g c'2 "E"bg b2|)", R"("C"c'^g c'2 "E"bg b2|)",
                   "the melody's G#5 against G"},
              Case{"habanera", R"("A7"E4 "_pass"d2 ^c2|"Dm"(3"_pass"c2c2c2 =B2 "_pass"_B2|)",
                   R"("Gm/D"E4 d2 ^c2|(3c2c2c2 =B2 _B2|)", "the melody's B5 against Bb"},

@@ -9,7 +9,7 @@ BEGIN {
                 "  block 76 72  triangle 81 56  sleigh 83 76  castanets 85 76")
     chordTones[""] = "0 4 7";      chordTones["m"] = "0 3 7";      chordTones["dim"] = "0 3 6"
     chordTones["7"] = "0 4 7 10";  chordTones["m7"] = "0 3 7 10";  chordTones["maj7"] = "0 4 7 11"
-    chordTones["9"] = "0 4 7 10 14"
+    chordTones["9"] = "0 4 7 10 14";  chordTones["aug"] = "0 4 8"
     lowestKey["bass"] = 34;  lowestKey["keys"] = 54;  lowestKey["pad"] = 55;  lowestKey["arp"] = 53
     # How hard the band plays at each marking, as a share of the plain `f`.
     split("ppp 0.25 pp 0.33 p 0.45 mp 0.6 mf 0.78 f 1 ff 1.15 fff 1.3", words, " ")
