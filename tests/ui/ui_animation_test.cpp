@@ -190,6 +190,29 @@ TEST_F(Panel, HidingAllPopupsSparesOneThatIsAnimatingAndASecondOfTheSameName) {
     EXPECT_EQ(entering.state, State::IsShow);
 }
 
+TEST_F(Panel, CountsAsMovingOnItsWayInAndOutUnlessItIsAToast) {
+    struct Case {
+        const char* name;
+        Role role;
+        bool isCounted;
+    };
+    for (const auto [name, role, isCounted] : {Case{"Page", Role::Navigation, true},
+                                               {"Menu", Role::Menu, true},
+                                               {"Popup", Role::Popup, true},
+                                               {"Toast", Role::Toast, false},
+                                               {"Part", Role::None, false}}) {
+        UIAnimation& panel = Add(name, role);
+        for (const bool isShown : {true, false}) {
+            isShown ? panel.Show() : panel.Hide();
+            host.Step();
+            ASSERT_EQ(panel.state, State::IsAnimation);
+            EXPECT_EQ(UIManager::Panels().IsAnyMoving(), isCounted) << name << (isShown ? " on its way in" : " out");
+            host.Run(0.5);
+            EXPECT_FALSE(UIManager::Panels().IsAnyMoving()) << name;
+        }
+    }
+}
+
 TEST_F(Panel, TheResetTakesAFrameForEachEntryOfARegistryInUseAndSparesToasts) {
     AddShown("OldPage", Role::Navigation).Hide();
     AddShown("Popup", Role::Popup).Hide();
