@@ -1,9 +1,12 @@
 // The end of a run: the countdown of the offer to continue, and what the result suggests.
+#include "base/text.h"
 #include "data/storage_helper.h"
 #include "engine/controls/text.h"
 #include "engine/scene/scene_graph.h"
 #include "flow/popups/popup_game_over.h"
 #include "journeys/journey.h"
+#include "ui/localization/localization_helper.h"
+#include "ui/messages/item_unlocked_helper.h"
 
 namespace {
 
@@ -150,6 +153,52 @@ TEST_F(Result, OtherwiseSometimesOffersAnAvatarWithinReachForAVideo) {
     game.WaitForRun();
     EXPECT_EQ(game.Run().characterIndex, 1);
     EXPECT_EQ(StorageHelper::LoadData("UserData")->currentChar, 1);
+}
+
+// Each suggestion, by the event that reports it shown.
+class Suggestion : public Result, public testing::WithParamInterface<std::string> {
+protected:
+    void Reach() {
+        const std::string& shown = GetParam();
+        if (shown == "stage_show") {
+            game.StoreProgress();
+            game.LaunchToSongList();
+            game.OpenSong(0);
+            game.Play();
+        } else if (shown == "character_show") {
+            FallAt(oneStar);
+            game.WaitFor("NoThanksButton").Click();
+        } else if (shown == "stage_by_ads_show") {
+            FallAt(noStar, 2);
+        } else {
+            FallAt(noStar);
+            game.WaitFor("RestartButton");
+            for (int draw = 0; draw < 50 && Reported().empty(); ++draw) Popup().CheckNewUnlock();
+        }
+        game.WaitFor("SuggestionButton");
+        ASSERT_THAT(Reported(), ElementsAre(shown));
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, Suggestion,
+                         testing::Values("stage_show", "character_show", "stage_by_ads_show", "character_by_ads_show"),
+                         [](const auto& suggestion) { return suggestion.param; });
+
+TEST_P(Suggestion, IsWordedNeatlyInEveryLanguageThatItIsChangedTo) {
+    Reach();
+    const auto isNeat = [](const std::string& text) {
+        return !text.empty() && Trim(text) == text && text.find("  ") == std::string::npos;
+    };
+    const ItemUnlockedHelper& suggestion = *Popup().unlocker;
+    for (const LocalizationCode& language : LocalizationHelper::languages()) {
+        LocalizationHelper::SetLocalized(std::string(language.code));
+        game.Step();
+        EXPECT_PRED1(isNeat, suggestion.title->text) << language.code;
+        EXPECT_PRED1(isNeat, suggestion.description->text) << language.code;
+        if (GetParam() == "stage_show") {
+            EXPECT_EQ(suggestion.description->text, LocalizationHelper::Key("LetsMusic")) << language.code;
+        }
+    }
 }
 
 TEST_F(Result, HasNextInPlaceOfShareWhenTunedToAndASongHasOpened) {

@@ -55,7 +55,7 @@ bool PopupGameOver::SuggestNextSong() {
     Report("stage_show");
     const auto heading = [name = Quoted(track->name)] { return name + " " + LowerCaseText("Unlocked"); };
     unlocker->Show(
-        heading, [] { return " " + Localized("LetsMusic"); }, {},
+        heading, [] { return Localized("LetsMusic"); }, {},
         [this] {
             Report("stage_click");
             NextToPlay();
@@ -86,7 +86,7 @@ bool PopupGameOver::SuggestSongForVideo() {
     if (!card) return true;
 
     Report("stage_by_ads_show");
-    const auto details = [] { return " " + Localized("WatchAVideo") + " " + LowerCaseText("Unlocked"); };
+    const auto details = [] { return Localized("WatchAVideo") + " " + LowerCaseText("Unlocked"); };
     unlocker->Show([name = Quoted(card->track->name)] { return name; }, details, {},
                    [this, card] { WatchForSong(card); });
     return true;

@@ -1,7 +1,6 @@
 #include "scenes/popups/game_over.h"
 
 #include "base/number_format.h"
-#include "base/text.h"
 #include "engine/render/canvas.h"
 #include "flow/popups/popup_game_over.h"
 #include "scenes/kit/behaviours.h"
@@ -65,7 +64,6 @@ ItemUnlockedHelper& BuildSuggestion(SceneObject& view) {
     SceneObject& texts = Column(card, "Texts", {.place = Left(textInset, {textWidth, 0}), .spacing = 2});
     suggestion.title = Label(texts, "Title", Sized(textWidth, 32), Theme::action.Left());
     suggestion.description = Label(texts, "Description", Sized(textWidth, 26), Theme::detail.At(18).Left());
-    WhenEnabled(card, [&text = suggestion.description->text] { text = Trim(text); });
     return suggestion;
 }
 
