@@ -12,7 +12,6 @@ constexpr const char* EnumerationName(UnlockType) {
 }
 
 // Two checkpoints and the finish.
-#define KEEP_OLD_STARS
 constexpr int allStars = 3;
 
 struct Stage;
