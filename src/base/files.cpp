@@ -1,6 +1,7 @@
 #include "base/files.h"
 
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <system_error>
 
@@ -28,8 +29,7 @@ public:
     const int descriptor;
 };
 
-void Write(const fs::path& path, ByteView content) {
-    const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
+void WriteAll(const OpenFile& file, const fs::path& path, ByteView content) {
     while (!content.empty()) {
         const ssize_t written = write(file.descriptor, content.data(), content.size());
         if (written < 0 && errno != EINTR) Fail("Cannot write", path);
@@ -37,10 +37,68 @@ void Write(const fs::path& path, ByteView content) {
     }
 }
 
+void Write(const fs::path& path, ByteView content, std::optional<fs::file_time_type> modified) {
+    const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    WriteAll(file, path, content);
+    if (!modified) return;
+    const auto sinceEpoch = std::chrono::file_clock::to_sys(*modified).time_since_epoch();
+    const auto seconds = std::chrono::floor<std::chrono::seconds>(sinceEpoch);
+    const timespec time{.tv_sec = seconds.count(),
+                        .tv_nsec = std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch - seconds).count()};
+    const timespec times[] = {time, time};
+    // Only a date is lost when this fails, and the content is still worth having.
+    futimens(file.descriptor, times);
+}
+
 void Flush(const fs::path& path) {
     const OpenFile file(path, O_RDONLY);
     // Some file systems cannot flush a folder, and say so with EINVAL.
     if (fsync(file.descriptor) != 0 && errno != EINVAL) Fail("Cannot flush", path);
+}
+
+fs::path FolderOf(const fs::path& path) {
+    return path.has_parent_path() ? path.parent_path() : ".";
+}
+
+// The file that a replacement of `path` must write: the one that its symbolic links lead to, if it is one.
+fs::path WrittenPath(const fs::path& path) {
+    constexpr int mostLinks = 40;
+    fs::path target = path;
+    std::error_code error;
+    for (int links = 0; links < mostLinks && fs::is_symlink(fs::symlink_status(target, error)); ++links) {
+        const fs::path next = fs::read_symlink(target, error);
+        if (error) break;
+        target = next.is_absolute() ? next : FolderOf(target) / next;
+    }
+    return target;
+}
+
+// File systems without hard links, or a link that leads to another one, refuse with these.
+bool RefusesLinks(int error) {
+    return error == EPERM || error == EXDEV || error == EMLINK || error == ENOTSUP || error == EOPNOTSUPP;
+}
+
+void CopyStreamed(const fs::path& from, const fs::path& to) {
+    constexpr std::size_t chunkBytes = 64 * 1024;
+    const fs::path draft = to.string() + ".new";
+    try {
+        const OpenFile source(from, O_RDONLY | O_NONBLOCK);
+        {
+            const OpenFile copy(draft, O_WRONLY | O_CREAT | O_TRUNC);
+            std::vector<std::uint8_t> chunk(chunkBytes);
+            for (;;) {
+                const ssize_t count = read(source.descriptor, chunk.data(), chunk.size());
+                if (count == 0) break;
+                if (count < 0 && errno == EINTR) continue;
+                if (count < 0) Fail("Cannot read", from);
+                WriteAll(copy, draft, ByteView(chunk).first(count));
+            }
+        }
+        CommitFile(draft, to);
+    } catch (const std::system_error&) {
+        unlink(draft.c_str());
+        throw;
+    }
 }
 
 }  // namespace
@@ -70,11 +128,12 @@ Bytes ReadFile(const fs::path& path, std::uint64_t largestBytes) {
     return content;
 }
 
-void ReplaceFile(const fs::path& path, ByteView content) {
-    const fs::path draft = path.string() + ".new";
+void ReplaceFile(const fs::path& path, ByteView content, std::optional<fs::file_time_type> modified) {
+    const fs::path target = WrittenPath(path);
+    const fs::path draft = target.string() + ".new";
     try {
-        Write(draft, content);
-        CommitFile(draft, path);
+        Write(draft, content, modified);
+        CommitFile(draft, target);
     } catch (const std::system_error&) {
         unlink(draft.c_str());
         throw;
@@ -104,7 +163,35 @@ void AppendToFile(const fs::path& path, ByteView content) {
 void CommitFile(const fs::path& from, const fs::path& to) {
     Flush(from);
     if (rename(from.c_str(), to.c_str()) != 0) Fail("Cannot replace", to);
-    Flush(to.has_parent_path() ? to.parent_path() : ".");
+    Flush(FolderOf(to));
+}
+
+void KeepUnderAnotherName(const fs::path& from, const fs::path& to, bool mayCopy) {
+    if (linkat(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+        if (!mayCopy || !RefusesLinks(errno)) Fail("Cannot keep", to);
+        CopyStreamed(from, to);
+        return;
+    }
+    try {
+        Flush(FolderOf(to));
+    } catch (const std::system_error&) {
+        unlink(to.c_str());
+        throw;
+    }
+}
+
+bool RemoveFile(const fs::path& path) {
+    if (unlink(path.c_str()) != 0) {
+        if (errno == ENOENT) return false;
+        Fail("Cannot remove", path);
+    }
+    Flush(FolderOf(path));
+    return true;
+}
+
+void RenameFile(const fs::path& from, const fs::path& to) {
+    if (rename(from.c_str(), to.c_str()) != 0) Fail("Cannot rename", from);
+    Flush(FolderOf(to));
 }
 
 bool IsSafeFileName(std::string_view name) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -30,7 +31,21 @@ Bytes ReadFile(const std::filesystem::path& path, std::uint64_t largestBytes = U
 void AppendToFile(const std::filesystem::path& path, ByteView content);
 
 // Writes beside the file, flushes, renames, and flushes the folder. Throws std::system_error and leaves the old file.
-void ReplaceFile(const std::filesystem::path& path, ByteView content);
+// A symbolic link is written through: the file that it names is the one replaced, and the link stays. With a
+// `modified` time, the new file carries it from the instant it takes the old one's place.
+void ReplaceFile(const std::filesystem::path& path, ByteView content,
+                 std::optional<std::filesystem::file_time_type> modified = std::nullopt);
+
+// Gives the file a second name, `to`, which must not exist: a hard link, or a copy streamed beside it where the file
+// system refuses links, unless `mayCopy` is false. A symbolic link gives the file that it names. Throws
+// std::system_error and leaves no `to`.
+void KeepUnderAnotherName(const std::filesystem::path& from, const std::filesystem::path& to, bool mayCopy = true);
+
+// False when there was no such file. Throws std::system_error when it cannot be removed.
+bool RemoveFile(const std::filesystem::path& path);
+
+// Moves the file to `to`, in the same folder, over anything there. Throws std::system_error.
+void RenameFile(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // Flushes a finished file and renames it over `to`, which must be in the same folder. Throws std::system_error.
 void CommitFile(const std::filesystem::path& from, const std::filesystem::path& to);

@@ -2,6 +2,7 @@
 // the file costs only what changed since that copy was taken.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -14,15 +15,18 @@ namespace KeptFile {
 enum class Outcome {
     Read,
     Missing,
-    // The file could not be read and its copy was.
+    // The file could not be read and its copy was, and now lies in its place.
     Restored,
+    // The file could not be read and its copy was, but the copy could not be put in its place: it is in use, and the
+    // next save writes it.
+    RestoredInMemory,
     // Neither could be read.
     Lost,
 };
 
 struct Reading {
     Outcome outcome = Outcome::Missing;
-    // Where the damaged file now lies, moved aside byte for byte. Empty when nothing was damaged or it could not move.
+    // Where the damaged file's bytes are kept aside. Empty when nothing was damaged or they could not be kept.
     std::filesystem::path damagedFile;
     // When the restored copy's content was written as the file.
     std::filesystem::file_time_type copyTime;
@@ -33,14 +37,17 @@ struct Reading {
 std::filesystem::path CopyOf(const std::filesystem::path& file);
 
 // Hands the content of the file to `use`, which throws a std::exception when it cannot make sense of it. Then it tries
-// the copy. A file that `use` accepted becomes the new copy; one that it refused is moved aside, never overwritten,
-// and a copy that `use` accepted takes its place.
-Reading Read(const std::filesystem::path& file, const std::function<void(ByteView)>& use);
+// the copy. A file that `use` accepted becomes the new copy. One that it refused, or that holds more than
+// `largestBytes`, is kept aside unread by `use` and never overwritten, and a copy that `use` accepted takes its place
+// in one step. A file that is missing while its copy lies beside it is a restore that was cut off, and is finished.
+Reading Read(const std::filesystem::path& file, std::uint64_t largestBytes, const std::function<void(ByteView)>& use);
 
-// Moves the file to the first free name of "<file>.unreadable", "<file>.unreadable-2", ... Empty when it cannot.
-std::filesystem::path SetAside(const std::filesystem::path& file);
+// Keeps the file's bytes under the first free name of "<file>.unreadable", "<file>.unreadable-2", ..., or under the
+// one that already holds them, and leaves the file where it is. Empty when it cannot.
+std::filesystem::path SetAside(const std::filesystem::path& file, bool mayCopy = true);
 
-// For a file that is deleted, so that its copy cannot come back in its place.
+// For a file that is deleted, so that its copy cannot come back in its place. Throws std::system_error when the copy
+// stays: the file must then stay too.
 void ForgetCopy(const std::filesystem::path& file);
 
 }  // namespace KeptFile

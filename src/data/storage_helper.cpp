@@ -12,6 +12,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A save holds the player's own songs too, but not their notes or audio: a hundred times the largest one seen is still
+// far below this, which is also what the format's reader accepts.
+constexpr std::uint64_t largestSaveBytes = 64 << 20;
+
 fs::path SavePath(const std::string& fileName) {
     if (!IsSafeFileName(fileName)) throw std::invalid_argument("Invalid file name");
     return App::DataFolder() / (fileName + ".gd");
@@ -56,7 +60,7 @@ std::optional<UserData> StorageHelper::LoadData(const std::string& fileName, Kep
     try {
         std::optional<UserData> record;
         std::string failure;
-        const KeptFile::Reading found = KeptFile::Read(SavePath(fileName), [&](ByteView content) {
+        const KeptFile::Reading found = KeptFile::Read(SavePath(fileName), largestSaveBytes, [&](ByteView content) {
             try {
                 record = DecodeSave(content);
             } catch (const std::exception& error) {
@@ -71,6 +75,8 @@ std::optional<UserData> StorageHelper::LoadData(const std::string& fileName, Kep
         if (!found.copyFailure.empty())
             DebugMode::LogError("[LoadData] No copy of " + fileName + ": " + found.copyFailure);
         if (found.outcome == KeptFile::Outcome::Restored) DebugMode::Log("[LoadData] Restored: " + fileName);
+        if (found.outcome == KeptFile::Outcome::RestoredInMemory)
+            DebugMode::LogError("[LoadData] Restored but not written: " + fileName);
         if (record) DebugMode::Log("[LoadData] Done: " + fileName);
         return record;
     } catch (const std::exception& failure) {
@@ -84,7 +90,7 @@ void StorageHelper::DeleteData(const std::string& fileName) {
     try {
         const fs::path path = SavePath(fileName);
         KeptFile::ForgetCopy(path);
-        if (!fs::remove(path)) DebugMode::LogError("[DeleteData] Error " + fileName + " NOT found");
+        if (!RemoveFile(path)) DebugMode::LogError("[DeleteData] Error " + fileName + " NOT found");
     } catch (const std::exception& failure) {
         DebugMode::LogError("[DeleteData]: Exception: " + fileName + " " + failure.what());
     }

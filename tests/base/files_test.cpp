@@ -56,4 +56,23 @@ TEST(Files, AnAppendToAFolderOrANamedPipeFailsAtOnce) {
     }
 }
 
+TEST(Files, AReplacementWritesThroughASymbolicLinkAndKeepsIt) {
+    const TemporaryFolder folder;
+    fs::create_directory(folder.Path() / "elsewhere");
+    const fs::path target = folder.Path() / "elsewhere/save";
+    const fs::path link = folder.Path() / "save";
+    ReplaceFile(target, AsBytes("old"));
+    fs::create_symlink("elsewhere/save", link);
+    ReplaceFile(link, AsBytes("new"));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(AsText(ReadFile(target)), "new");
+
+    // A second name for it holds the bytes it has now, whatever is written there next.
+    KeepUnderAnotherName(link, folder.Path() / "kept");
+    ReplaceFile(link, AsBytes("newer"));
+    EXPECT_EQ(AsText(ReadFile(folder.Path() / "kept")), "new");
+    EXPECT_FALSE(fs::is_symlink(folder.Path() / "kept"));
+    EXPECT_EQ(ErrorOf([&] { KeepUnderAnotherName(link, folder.Path() / "kept"); }), EEXIST);
+}
+
 }  // namespace

@@ -1,8 +1,11 @@
 #include "data/storage_helper.h"
 
 #include <csignal>
+#include <fstream>
+#include <set>
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +14,7 @@
 #include "data/save_format.h"
 #include "engine/tasks/background_job.h"
 #include "sample_player.h"
+#include "support/crash_steps.h"
 #include "support/failing_disk.h"
 #include "support/headless_host.h"
 
@@ -147,8 +151,11 @@ TEST_F(SaveFile, ADamagedOneGivesWayToTheLastOneThatLoadedAndIsKeptAside) {
     const UserData older = SamplePlayer();
     UserData newer = older;
     newer.totalStart += 7;
+    // When the older one was saved, which is what the player is told of, however long after the copy was taken.
+    const auto savedAt = std::filesystem::file_time_type::clock::now() - std::chrono::hours(30);
     for (int kind = 0; kind < 4; ++kind) {
         Save(older);
+        std::filesystem::last_write_time(path, savedAt);
         KeptFile::Reading reading;
         ASSERT_TRUE(StorageHelper::LoadData("UserData", &reading));
         EXPECT_EQ(reading.outcome, Outcome::Read);
@@ -159,6 +166,7 @@ TEST_F(SaveFile, ADamagedOneGivesWayToTheLastOneThatLoadedAndIsKeptAside) {
         const auto restored = StorageHelper::LoadData("UserData", &reading);
         EXPECT_EQ(reading.outcome, Outcome::Restored) << kind;
         EXPECT_EQ(restored.value().ToJson(), older.ToJson()) << kind;
+        EXPECT_EQ(reading.copyTime, savedAt) << kind;
         EXPECT_EQ(ReadFile(reading.damagedFile), damage) << kind;
         std::filesystem::remove(reading.damagedFile);
         // Back in its place, in case the game ends before it saves again.
@@ -189,9 +197,10 @@ TEST_F(SaveFile, ADamagedOneThatCannotBeMovedAsideStaysAsItIs) {
         return disk.calls;
     };
     const std::vector<std::string> calls = callsOfALoad();
-    const std::size_t setAside = std::ranges::find(calls, "rename") - calls.begin();
+    const std::size_t setAside = std::ranges::find(calls, "linkat") - calls.begin();
     ASSERT_LT(setAside, calls.size());
-    std::filesystem::rename(path.string() + ".unreadable", path);
+    std::filesystem::remove(path.string() + ".unreadable");
+    ReplaceFile(path, AsBytes("damaged"));
 
     const FailingDisk disk(Mishap::Error, setAside);
     EXPECT_EQ(StorageHelper::LoadData("UserData").value().ToJson(), SamplePlayer().ToJson());
@@ -204,6 +213,159 @@ TEST_F(SaveFile, ADeletedOneDoesNotComeBackFromItsCopy) {
     StorageHelper::DeleteData("UserData");
     EXPECT_FALSE(FileExists(KeptFile::CopyOf(path)));
     EXPECT_FALSE(StorageHelper::LoadData("UserData"));
+}
+
+UserData WithProgress(int starts) {
+    UserData player = SamplePlayer();
+    player.totalStart = starts;
+    return player;
+}
+
+// More starts stand for more progress; a fresh record for none.
+int ProgressIn(const std::filesystem::path& file) {
+    try {
+        return DecodeSave(ReadFile(file)).totalStart;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+struct Scenario {
+    const char* name;
+    // The files of the data folder it begins with.
+    std::vector<std::pair<std::string, Bytes>> files;
+    // A launch, and what follows it.
+    std::function<bool()> work;
+    // What a launch may find after it, whatever befell it.
+    std::set<int> progressAfter;
+    bool isRestore = false;
+};
+
+TEST_F(SaveFile, NoStopOfTheDiskAtAnyStepOfALaunchASaveARestoreOrAResetLosesWhatWasSafelySaved) {
+    using Outcome = KeptFile::Outcome;
+    const Bytes fifth = EncodeSave(WithProgress(5));
+    const Bytes damaged = Damaged(fifth, 0);
+    const auto launch = [] {
+        KeptFile::Reading reading;
+        StorageHelper::LoadData("UserData", &reading);
+        return reading.outcome;
+    };
+    const Scenario scenarios[] = {
+        {"first launch", {}, [] { return Save(WithProgress(1)); }, {0, 1}},
+        {"save", {{"UserData.gd", fifth}, {"UserData.gd.backup", fifth}}, [] { return Save(WithProgress(6)); }, {5, 6}},
+        {"restore", {{"UserData.gd", damaged}, {"UserData.gd.backup", fifth}}, [] { return false; }, {5}, true},
+        {"cut-off restore",
+         {{"UserData.gd.unreadable", damaged}, {"UserData.gd.backup", fifth}},
+         [] { return false; },
+         {5},
+         true},
+        {"reset",
+         {{"UserData.gd", fifth}, {"UserData.gd.backup", fifth}},
+         [] {
+             StorageHelper::DeleteData("UserData");
+             return false;
+         },
+         {0, 5}},
+    };
+    const std::filesystem::path backup = KeptFile::CopyOf(path);
+    for (const Scenario& scenario : scenarios) {
+        SCOPED_TRACE(scenario.name);
+        const std::size_t calls = TryEveryStep({
+            .prepare =
+                [&] {
+                    for (const auto& entry : std::filesystem::directory_iterator(host.dataFolder.Path()))
+                        std::filesystem::remove_all(entry.path());
+                    for (const auto& [name, content] : scenario.files)
+                        ReplaceFile(host.dataFolder.Path() / name, content);
+                },
+            .work = [&] { return static_cast<int>(launch()) + (scenario.work() ? 10 : 0); },
+            .check =
+                [&](const CrashStep& run) {
+                    SCOPED_TRACE(run.Name());
+                    const auto told = static_cast<Outcome>(run.answer % 10);
+                    if (!run.WasKilled() && scenario.isRestore) {
+                        EXPECT_THAT(told, testing::AnyOf(Outcome::Restored, Outcome::RestoredInMemory));
+                        if (told == Outcome::Restored) {
+                            EXPECT_EQ(ProgressIn(path), 5);
+                        }
+                    }
+                    const int saved = run.answer >= 10 ? *scenario.progressAfter.rbegin() : -1;
+                    for (int relaunch = 0; relaunch < 3; ++relaunch) {
+                        const Outcome outcome = launch();
+                        const int progress = ProgressIn(path);
+                        EXPECT_TRUE(scenario.progressAfter.contains(progress)) << progress << " at " << relaunch;
+                        if (saved >= 0) {
+                            EXPECT_EQ(progress, saved);
+                        }
+                        if (progress > 0) {
+                            EXPECT_EQ(ProgressIn(backup), progress);
+                        }
+                        if (progress == 0) {
+                            EXPECT_FALSE(FileExists(backup));
+                        }
+
+                        if (relaunch > 0) {
+                            EXPECT_THAT(outcome, testing::AnyOf(Outcome::Read, Outcome::Missing));
+                        }
+                    }
+                },
+        });
+        EXPECT_GT(calls, 3);
+    }
+}
+
+TEST_F(SaveFile, ASaveOrACopyFarLargerThanAnyRealOneIsKeptAsideUnread) {
+    using Outcome = KeptFile::Outcome;
+    namespace fs = std::filesystem;
+    constexpr std::uint64_t hugeBytes = std::uint64_t{2} << 30;
+    constexpr rlim_t roomBytes = 250 << 20;
+    const fs::path backup = KeptFile::CopyOf(path);
+    const Bytes good = EncodeSave(WithProgress(5));
+    // A good record at its head, and sparse, so that it costs no disk.
+    const auto write = [&](const fs::path& file, bool isHuge) {
+        ReplaceFile(file, good);
+        if (isHuge) fs::resize_file(file, hugeBytes);
+    };
+    const struct {
+        bool isSaveHuge, isCopyHuge;
+        Outcome outcome;
+        const char* keptAside;
+    } cases[] = {{true, false, Outcome::Restored, "UserData.gd.unreadable"},
+                 {false, true, Outcome::Read, nullptr},
+                 {true, true, Outcome::Lost, "UserData.gd.backup.unreadable"}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.keptAside ? test.keptAside : "copy");
+        for (const auto& entry : fs::directory_iterator(host.dataFolder.Path())) fs::remove(entry.path());
+        write(path, test.isSaveHuge);
+        write(backup, test.isCopyHuge);
+
+        const pid_t game = fork();
+        if (game == 0) {
+            // Whatever the process holds now, and room for the load.
+            rlim_t pages = 0;
+            std::ifstream("/proc/self/statm") >> pages;
+            const rlimit limit{.rlim_cur = pages * sysconf(_SC_PAGESIZE) + roomBytes, .rlim_max = RLIM_INFINITY};
+            setrlimit(RLIMIT_AS, &limit);
+            KeptFile::Reading reading;
+            StorageHelper::LoadData("UserData", &reading);
+            BackgroundWork::Finish();
+            _exit(static_cast<int>(reading.outcome));
+        }
+        int status = 0;
+        waitpid(game, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(static_cast<Outcome>(WEXITSTATUS(status)), test.outcome);
+        if (test.outcome != Outcome::Lost) {
+            EXPECT_EQ(ReadFile(path), good);
+            EXPECT_EQ(ReadFile(backup), good);
+        }
+        if (test.keptAside) {
+            // By a link, so the disk holds it once.
+            const fs::path kept = host.dataFolder.Path() / test.keptAside;
+            EXPECT_EQ(fs::file_size(kept), hugeBytes);
+            EXPECT_EQ(fs::hard_link_count(kept), 1);
+        }
+    }
 }
 
 }  // namespace

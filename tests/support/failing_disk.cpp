@@ -36,6 +36,11 @@ bool FailingDisk::Allow(const char* call) {
     }
     const std::scoped_lock lock(mutex);
     calls.emplace_back(call);
+    if (mishap == Mishap::FillsUp) {
+        if (calls.size() <= step || std::string_view(call) != "write") return true;
+        errno = ENOSPC;
+        return false;
+    }
     if (mishap == Mishap::None || calls.size() != step + 1) return true;
     if (mishap == Mishap::Kill) std::raise(SIGKILL);
     errno = ENOSPC;
@@ -48,6 +53,8 @@ int __real_open(const char* path, int flags, ...);
 ssize_t __real_write(int file, const void* data, size_t size);
 int __real_fsync(int file);
 int __real_rename(const char* from, const char* to);
+int __real_linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags);
+int __real_unlink(const char* path);
 
 int __wrap_open(const char* path, int flags, ...) {
     std::va_list rest;
@@ -68,5 +75,13 @@ int __wrap_fsync(int file) {
 
 int __wrap_rename(const char* from, const char* to) {
     return Allowed("rename") ? __real_rename(from, to) : -1;
+}
+
+int __wrap_linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) {
+    return Allowed("linkat") ? __real_linkat(fromFolder, from, toFolder, to, flags) : -1;
+}
+
+int __wrap_unlink(const char* path) {
+    return Allowed("unlink") ? __real_unlink(path) : -1;
 }
 }

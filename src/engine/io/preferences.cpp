@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <system_error>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -18,6 +19,9 @@ namespace {
 
 using Json = nlohmann::json;
 
+// Far more than every key that the game stores, with the id of each of thousands of songs.
+constexpr std::uint64_t largestFileBytes = 4 << 20;
+
 std::filesystem::path FilePath() {
     return App::DataFolder() / "preferences.json";
 }
@@ -30,7 +34,7 @@ struct Store {
 
 Store ReadStore() {
     Store store;
-    store.reading = KeptFile::Read(FilePath(), [&store](ByteView content) {
+    store.reading = KeptFile::Read(FilePath(), largestFileBytes, [&store](ByteView content) {
         Json values = Json::parse(content, nullptr, false);
         if (!values.is_object()) throw std::runtime_error("not a JSON object");
         store.values = std::move(values);
@@ -100,7 +104,12 @@ void SetString(const std::string& key, const std::string& value) {
 
 void DeleteAll() {
     TheStore() = {Json::object(), true, {}};
-    KeptFile::ForgetCopy(FilePath());
+    try {
+        KeptFile::ForgetCopy(FilePath());
+    } catch (const std::system_error& failure) {
+        // The emptied file, saved next, reads well and so takes the copy's place at the next launch.
+        Console::Error(std::string("The preferences' copy stays: ") + failure.what());
+    }
     Shared<Listeners>().onDeleteAll.Raise();
 }
 

@@ -1,11 +1,15 @@
 #include <fstream>
+#include <set>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 #include <sys/stat.h>
 
 #include "engine/io/disk_writer.h"
 #include "engine/io/preferences.h"
 #include "engine/io/resources.h"
+#include "engine/tasks/background_job.h"
+#include "support/crash_steps.h"
 #include "support/headless_host.h"
 
 namespace {
@@ -87,6 +91,132 @@ TEST(DiskWriter, BehindASlowWriteNobodyWaitsTheOrderHoldsAndOnlyTheLatestOfARunI
     host.Step();
     EXPECT_EQ(AsText(ReadFile(folder / "last")), "4");
     EXPECT_EQ(answered, "1234");
+}
+
+TEST(DiskWriter, EachSpellOfFailedWritesIsToldOnceAndEndsWhenTheFileIsWrittenAgain) {
+    HeadlessHost host;
+    host.Launch();
+    const auto file = host.dataFolder.Path() / "record";
+    int spells = 0;
+    DiskWriter::OnTroubleBegan().Subscribe([&spells](const std::string&) { ++spells; });
+    // A folder in the draft's place makes the write fail until it goes.
+    for (const bool isBlocked : {true, true, false, true, false, true}) {
+        if (isBlocked) std::filesystem::create_directory(file.string() + ".new");
+        DiskWriter::Replace(file, Bytes{1}, {});
+        DiskWriter::Finish();
+        std::filesystem::remove(file.string() + ".new");
+    }
+    EXPECT_EQ(spells, 3);
+}
+
+// What the audio delay reads at a launch, with the launch's finding; 0 when it is not stored.
+std::pair<int, KeptFile::Outcome> LaunchAndReadDelay(HeadlessHost& host) {
+    host.Launch();
+    const auto found = std::pair(Preferences::GetInt("latency"), Preferences::Reading().outcome);
+    host.Quit();
+    return found;
+}
+
+int DelayIn(const std::filesystem::path& file) {
+    try {
+        return nlohmann::json::parse(AsText(ReadFile(file))).value("latency", 0);
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+TEST(Preferences, ResetLeavesNoCopyForTheOldOnesToComeBackFrom) {
+    HeadlessHost host;
+    host.Launch();
+    Preferences::SetInt("latency", 180);
+    host.Quit();
+    LaunchAndReadDelay(host);
+    ASSERT_EQ(DelayIn(KeptFile::CopyOf(host.dataFolder.Path() / "preferences.json")), 180);
+
+    host.Launch();
+    Preferences::DeleteAll();
+    Preferences::SetInt("debugStage", 1);
+    host.Quit();
+    ReplaceFile(host.dataFolder.Path() / "preferences.json", AsBytes("{\"debugStage\": "));
+    EXPECT_EQ(LaunchAndReadDelay(host), std::pair(0, KeptFile::Outcome::Lost));
+}
+
+TEST(Preferences, NoStopOfTheDiskAtAnyStepOfALaunchASaveARestoreOrAResetLosesWhatWasSafelySaved) {
+    using Outcome = KeptFile::Outcome;
+    HeadlessHost host;
+    const auto file = host.dataFolder.Path() / "preferences.json";
+    const auto copy = KeptFile::CopyOf(file);
+    const std::string older = "{\"latency\": 120}";
+    const std::string newer = "{\"latency\": 180}";
+    const auto setDelay = [] { Preferences::SetInt("latency", 180); };
+    const auto reset = [] {
+        Preferences::DeleteAll();
+        Preferences::SetInt("debugStage", 1);
+    };
+    const struct {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> files;
+        std::function<void()> work;
+        std::set<int> delayAfter;
+        bool isRestore = false;
+    } scenarios[] = {
+        {"first launch", {}, setDelay, {0, 180}},
+        {"save", {{"preferences.json", older}, {"preferences.json.backup", older}}, setDelay, {120, 180}},
+        {"restore", {{"preferences.json", "{\"lat"}, {"preferences.json.backup", newer}}, [] {}, {180}, true},
+        {"cut-off restore",
+         {{"preferences.json.unreadable", "{\"lat"}, {"preferences.json.backup", newer}},
+         [] {},
+         {180},
+         true},
+        {"reset", {{"preferences.json", newer}, {"preferences.json.backup", newer}}, reset, {0, 180}},
+    };
+    for (const auto& scenario : scenarios) {
+        SCOPED_TRACE(scenario.name);
+        const std::size_t calls = TryEveryStep({
+            .prepare =
+                [&] {
+                    for (const auto& entry : std::filesystem::directory_iterator(host.dataFolder.Path()))
+                        std::filesystem::remove_all(entry.path());
+                    for (const auto& [name, content] : scenario.files)
+                        ReplaceFile(host.dataFolder.Path() / name, AsBytes(content));
+                },
+            .work =
+                [&] {
+                    host.Launch();
+                    const Outcome outcome = Preferences::Reading().outcome;
+                    scenario.work();
+                    host.Quit();
+                    return static_cast<int>(outcome);
+                },
+            .check =
+                [&](const CrashStep& run) {
+                    SCOPED_TRACE(run.Name());
+                    const auto told = static_cast<Outcome>(run.answer);
+                    if (!run.WasKilled() && scenario.isRestore) {
+                        EXPECT_THAT(told, testing::AnyOf(Outcome::Restored, Outcome::RestoredInMemory));
+                        if (told == Outcome::Restored) {
+                            EXPECT_EQ(DelayIn(file), 180);
+                        }
+                    }
+                    for (int relaunch = 0; relaunch < 3; ++relaunch) {
+                        const auto [delay, outcome] = LaunchAndReadDelay(host);
+                        EXPECT_TRUE(scenario.delayAfter.contains(delay)) << delay << " at " << relaunch;
+                        EXPECT_EQ(DelayIn(file), delay);
+                        if (outcome == Outcome::Read) {
+                            EXPECT_EQ(DelayIn(copy), delay);
+                        }
+                        if (delay == 0) {
+                            EXPECT_EQ(DelayIn(copy), 0);
+                        }
+                        if (relaunch > 0) {
+                            EXPECT_THAT(outcome, testing::AnyOf(Outcome::Read, Outcome::Missing));
+                        }
+                    }
+                    BackgroundWork::Finish();
+                },
+        });
+        EXPECT_GT(calls, 3);
+    }
 }
 
 TEST(Resources, ANameCannotLeaveTheAssetsFolder) {
