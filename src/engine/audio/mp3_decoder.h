@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "base/files.h"
 #include "engine/audio/pcm.h"
@@ -17,3 +19,45 @@ constexpr int longestAudioMinutes = 20;
 // cannot be read, holds no MPEG audio or is too long.
 Pcm DecodeMp3(ByteView content, const DecodeProgress& progress = {});
 Pcm DecodeMp3File(const std::filesystem::path& path, const DecodeProgress& progress = {});
+
+// A place from which the decoding of a file can be taken up again and give what a decoding from its start gives.
+struct Mp3Restart {
+    std::int64_t warmFrom = 0;    // the byte at which to begin feeding, a few MPEG frames early
+    std::int64_t byteOffset = 0;  // of the MPEG frame whose samples are the first to keep
+    std::int64_t firstFrame = 0;  // of the sound, where those samples go
+    double resamplePosition = 0;
+    int runLength = 0;
+    int runLayer = 0;
+    long runRate = 0;
+};
+
+// What one pass over a file finds out: the sound's length, and where its decoding can begin again.
+struct Mp3Index {
+    int frequency = 44100;
+    std::int64_t frameCount = 0;
+    std::vector<Mp3Restart> restarts;
+
+    double Seconds() const { return static_cast<double>(frameCount) / frequency; }
+};
+
+// Decodes the whole file and keeps none of it. Throws as DecodeMp3 does; a cancelled indexing answers no frames.
+Mp3Index IndexMp3(ByteView content, const DecodeProgress& progress = {});
+
+// Reads the sound of an indexed file in order, from any frame, decoding only a little before it. The content and the
+// index must outlive the reader, which belongs to one thread at a time.
+class Mp3Reader {
+public:
+    Mp3Reader(ByteView content, const Mp3Index& index);
+    Mp3Reader(const Mp3Reader&) = delete;
+    Mp3Reader& operator=(const Mp3Reader&) = delete;
+    ~Mp3Reader();
+
+    // The next Read begins with this frame of the sound.
+    void Seek(std::int64_t frame);
+    // Fills `frames` and answers how many it filled: fewer than asked only at the end of the sound.
+    std::size_t Read(std::span<PcmFrame> frames);
+
+private:
+    struct State;
+    std::unique_ptr<State> state;
+};

@@ -108,3 +108,67 @@ TEST(Mp3Decoder, StopsWhenCancelled) {
 }
 
 }  // namespace
+
+// Every frame that a reader gives after a seek must be the one that a straight decoding gives there.
+class Mp3ReaderTest : public testing::Test {
+protected:
+    static void ExpectSameAsWhole(const Bytes& file, const std::string& name) {
+        const Pcm whole = DecodeMp3(file);
+        const Mp3Index index = IndexMp3(file);
+        ASSERT_EQ(index.frameCount, whole.FrameCount()) << name;
+        ASSERT_EQ(index.frequency, whole.Frequency()) << name;
+
+        std::vector<std::int64_t> starts{0, 1, 1151, 1152, whole.FrameCount() - 5000, whole.FrameCount() - 1};
+        for (const Mp3Restart& restart : index.restarts) {
+            starts.insert(starts.end(), {restart.firstFrame - 1, restart.firstFrame, restart.firstFrame + 577});
+        }
+        std::mt19937 random(9);
+        for (int i = 0; i < 20; ++i) starts.push_back(static_cast<std::int64_t>(random() % whole.FrameCount()));
+
+        Mp3Reader reader(file, index);
+        std::vector<PcmFrame> frames(70'000);
+        for (const std::int64_t start : starts) {
+            reader.Seek(start);
+            const std::size_t count = reader.Read(frames);
+            ASSERT_EQ(count, std::min<std::int64_t>(std::ssize(frames), whole.FrameCount() - start)) << name << start;
+            for (std::size_t i = 0; i < count; ++i) {
+                const PcmFrame expected = whole.At(start + static_cast<std::int64_t>(i));
+                ASSERT_TRUE(frames[i].left == expected.left && frames[i].right == expected.right)
+                    << name << ": frame " << start + static_cast<std::int64_t>(i) << " after a seek to " << start;
+            }
+        }
+    }
+};
+
+TEST_F(Mp3ReaderTest, GivesAfterEverySeekWhatAStraightDecodingGives) {
+    const Bytes song = ReadFile(BuildFolder() / "assets/tracks/blue_danube.mp3");
+    ExpectSameAsWhole(song, "a packaged song");
+    EXPECT_GT(IndexMp3(song).restarts.size(), 20U);
+
+    const Bytes tone = EncodeMp3(MakeTone(9, 440), "-t -V 4");
+    const Bytes otherRate = EncodeMp3(MakeTone(5, 440, 0.5, 32000), "-t");
+    for (const auto& [name, file] :
+         {std::pair{"48 kHz", EncodeMp3(MakeTone(9, 300, 0.5, 48000), "-b 96")},
+          {"junk within it", tone + Noise(300'000, 6) + tone},
+          {"a change of rate", tone + otherRate},
+          {"one channel", EncodeMp3(MakeTone(9, 440), "-a -b 128")},
+          {"a low rate", EncodeMp3(MakeTone(20, 440, 0.5, 8000), "-b 8")},
+          {"one channel at a low rate", EncodeMp3(MakeTone(20, 440, 0.5, 22050), "-a -b 64")}}) {
+        ExpectSameAsWhole(file, name);
+    }
+}
+
+TEST_F(Mp3ReaderTest, ReadsOnAcrossItsRestartsToTheEnd) {
+    const Bytes file = EncodeMp3(MakeTone(7, 440, 0.5, 44100), "-b 128");
+    const Pcm whole = DecodeMp3(file);
+    const Mp3Index index = IndexMp3(file);
+    Mp3Reader reader(file, index);
+    std::vector<PcmFrame> frames(1000);
+    std::int64_t position = 0;
+    for (std::size_t count = reader.Read(frames); count > 0; count = reader.Read(frames)) {
+        for (std::size_t i = 0; i < count; ++i, ++position) {
+            ASSERT_EQ(frames[i].left, whole.At(position).left) << position;
+        }
+    }
+    EXPECT_EQ(position, whole.FrameCount());
+}
