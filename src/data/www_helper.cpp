@@ -1,6 +1,9 @@
 #include "data/www_helper.h"
 
+#include <fmt/core.h>
+
 #include "base/number_format.h"
+#include "data/download_pace.h"
 #include "data/stall_timer.h"
 #include "engine/app.h"
 #include "engine/io/web_request.h"
@@ -13,9 +16,14 @@ struct DownloadEvents {
     Event<const std::string&, const std::string&, std::uint64_t> contentFailed;
 };
 
-WebRequest StartDownload(const std::string& url, const std::filesystem::path& path, std::uint64_t largestBytes) {
+// libcurl's own limit, on the wall clock, comes a little after the game's, which decides while its clock runs.
+constexpr double wallClockSlackSeconds = 1;
+
+WebRequest StartDownload(const std::string& url, const std::filesystem::path& path, std::uint64_t largestBytes,
+                         double shareSeconds) {
     if (path.empty()) return WebRequest::Failed("Invalid file name");
-    return WebRequest::Download(url, path, largestBytes, WWWHelper::slowestBytesPerSecond);
+    return WebRequest::Download(url, path, largestBytes, WWWHelper::slowestBytesPerSecond,
+                                shareSeconds + wallClockSlackSeconds);
 }
 
 }  // namespace
@@ -66,18 +74,27 @@ Event<const std::string&, const std::string&, std::uint64_t>& WWWHelper::OnConte
 }
 
 Task WWWHelper::DoDownloadFile(std::string url, std::string fileName, LoadResult<std::string> result, float timeOut,
-                               std::uint64_t largestBytes) {
+                               std::uint64_t largestBytes, double shareSeconds) {
     const std::string path = FileNameToPath(fileName);
-    WebRequest request = StartDownload(url, path, largestBytes);
+    const double endsAt = Time::UnscaledNow() + shareSeconds;
+    WebRequest request = StartDownload(url, path, largestBytes, shareSeconds);
     StallTimer stall(timeOut, slowestBytesPerSecond);
+    DownloadPace pace(timeOut);
+    std::optional<std::string> whyGivenUp;
 
     // Bytes, not the fraction: a server that declares no length stays at 0 % while it delivers.
     while (!request.IsDone() && !stall.HasStalled(static_cast<double>(request.BytesReceived()))) {
+        const double now = Time::UnscaledNow();
+        whyGivenUp = now >= endsAt ? fmt::format("its {:.0f} s are over", shareSeconds)
+                                   : pace.WhyHopeless(now, request.BytesReceived(), request.BytesExpected(),
+                                                      largestBytes, endsAt - now);
+        if (whyGivenUp) break;
         OnProcessChanged().Raise(FileStatus::Download, request.Progress());
         co_await NextFrame;
     }
 
     if (!request.IsDone()) {
+        if (whyGivenUp) Console::Log("[DoDownloadFile] " + url + " is given up: " + *whyGivenUp);
         // Takes the draft away with it.
         request.Abort();
         OnDownloadEnded().Raise(false, "TimeOut", url);
@@ -95,9 +112,14 @@ Task WWWHelper::DoDownloadFile(std::string url, std::string fileName, LoadResult
 }
 
 Task WWWHelper::DownloadUnlessCached(std::string url, std::string fileName, float timeOut, bool autoRetry,
-                                     std::uint64_t largestBytes) {
+                                     std::uint64_t largestBytes, DownloadDeadline deadline) {
     for (int attemptsLeft = autoRetry ? 2 : 1; attemptsLeft > 0 && !IsExit(fileName); --attemptsLeft) {
-        auto download = DoDownloadFile(url, fileName, nullptr, timeOut, largestBytes);
+        const double share = deadline.ShareOfAttempt(attemptsLeft == 1 && !deadline.hasLaterChance);
+        if (share <= 0) {
+            Console::Log("[DoDownloadFile] " + url + " is not tried: no time is left");
+            co_return;
+        }
+        auto download = DoDownloadFile(url, fileName, nullptr, timeOut, largestBytes, share);
         co_await download;
     }
 }

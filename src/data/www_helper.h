@@ -8,6 +8,7 @@
 
 #include "base/event.h"
 #include "base/files.h"
+#include "data/download_deadline.h"
 #include "data/file_status.h"
 #include "engine/host.h"
 #include "engine/scene/component.h"
@@ -56,15 +57,18 @@ public:
     // (url, error, bytes received) of a getter whose request failed.
     static Event<const std::string&, const std::string&, std::uint64_t>& OnContentFailed();
 
-    // Gives up after `timeOut` seconds below the slowest pace, or on an answer above `largestBytes`, and then leaves
-    // no trace: an older copy stays. Answers with the cache path, or with the stalled seconds.
+    // Gives up after `timeOut` seconds below the slowest pace, on an answer above `largestBytes`, after
+    // `shareSeconds`, or as soon as its pace shows that it cannot end within them; and then leaves no trace: an older
+    // copy stays. Answers with the cache path, or with the stalled seconds.
     static Task DoDownloadFile(std::string url, std::string fileName, LoadResult<std::string> result,
-                               float timeOut = defaultTimeOut, std::uint64_t largestBytes = largestDownloadBytes);
+                               float timeOut = defaultTimeOut, std::uint64_t largestBytes = largestDownloadBytes,
+                               double shareSeconds = DownloadDeadline::never);
 
-    // Loads the cached file, downloading it first if need be. T is AudioClipPtr, Bytes, std::string or Texture.
+    // Loads the cached file, downloading it first if need be, with each attempt held to its share of `deadline`. T is
+    // AudioClipPtr, Bytes, std::string or Texture.
     template <class T>
     static Task DoGetFile(std::string url, std::string fileName, GetResult<T> result, float timeOut = defaultTimeOut,
-                          bool autoRetry = true);
+                          bool autoRetry = true, DownloadDeadline deadline = {});
 
     // Runs the getter for T.
     template <class T>
@@ -103,7 +107,7 @@ private:
     void OnCreate() override;
 
     static Task DownloadUnlessCached(std::string url, std::string fileName, float timeOut, bool autoRetry,
-                                     std::uint64_t largestBytes);
+                                     std::uint64_t largestBytes, DownloadDeadline deadline);
 
     // Of a download, or of a file of the device. Bytes are a note file, which is never anywhere near a song's audio in
     // size.
@@ -120,8 +124,9 @@ private:
 };
 
 template <class T>
-Task WWWHelper::DoGetFile(std::string url, std::string fileName, GetResult<T> result, float timeOut, bool autoRetry) {
-    auto download = DownloadUnlessCached(url, fileName, timeOut, autoRetry, LargestDownloadOf<T>());
+Task WWWHelper::DoGetFile(std::string url, std::string fileName, GetResult<T> result, float timeOut, bool autoRetry,
+                          DownloadDeadline deadline) {
+    auto download = DownloadUnlessCached(url, fileName, timeOut, autoRetry, LargestDownloadOf<T>(), deadline);
     co_await download;
     auto load = IsExit(fileName)
                     ? DoLoadFile<T>("file://" + FileNameToPath(fileName).string(), fileName, result, timeOut)

@@ -2,6 +2,7 @@
 // those is implemented in a file of its own, and the rules behind them are plain functions over the records.
 #pragma once
 
+#include "data/download_deadline.h"
 #include "data/file_status.h"
 #include "data/game_state.h"
 #include "engine/audio/audio_clip.h"
@@ -76,8 +77,9 @@ public:
 
     // The current song's files. A load that a later one has overtaken reports Fail and changes nothing.
     static void LoadAudioClip(StatusAnswer status, bool autoPlay, bool download);
-    Task DoLoadAudioClip(StatusAnswer status, bool autoPlay, bool downloadToPlay);
-    Task DoLoadMidi(StatusAnswer status);
+    // Downloads end by the deadline, whatever the servers do.
+    Task DoLoadAudioClip(StatusAnswer status, bool autoPlay, bool downloadToPlay, DownloadDeadline deadline = {});
+    Task DoLoadMidi(StatusAnswer status, DownloadDeadline deadline = {});
     // After a song's audio has changed, so that it is loaded anew.
     void ForgetAudioOf(const std::string& id);
 

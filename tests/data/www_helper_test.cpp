@@ -116,19 +116,109 @@ protected:
 };
 
 TEST_F(Fetching, ASlowDownloadThatKeepsMovingNeverTimesOut) {
-    std::vector<float> progress;
-    WWWHelper::OnProcessChanged().Subscribe([&](FileStatus, float fraction) { progress.push_back(fraction); });
-    // Ten seconds at 10 KB a second, above the slowest pace that counts as moving.
+    // Each far longer than its time-out of 2 s, above the slowest pace that counts as moving.
     const Bytes body(100'000, 7);
-    EXPECT_EQ(Download(server.Serve("/a", {body, Delivery::Trickle})).value, cached);
-    EXPECT_EQ(ReadFile(cached), body);
-    EXPECT_TRUE(std::ranges::is_sorted(progress));
-    EXPECT_THAT(progress, testing::Contains(0.5f));
+    const std::pair<const char*, HttpTestServer::Answer> cases[] = {
+        {"bursts", {body, Delivery::Trickle}},
+        {"bursts of unknown length", {.body = body, .delivery = Delivery::Trickle, .declaresLength = false}},
+        // A little every frame, and far less in one than the least that the time-out asks for.
+        {"a steady pace", {.body = Bytes(200'000, 7), .bytesPerSecond = 8000}},
+    };
+    for (const auto& [name, answer] : cases) {
+        std::vector<float> progress;
+        WWWHelper::OnProcessChanged().Subscribe(watcher,
+                                                [&](FileStatus, float fraction) { progress.push_back(fraction); });
+        const double start = host.Now();
+        EXPECT_EQ(Download(server.Serve("/a", answer)).value, cached) << name;
+        WWWHelper::OnProcessChanged().Unsubscribe(watcher);
+        EXPECT_GT(host.Now() - start, 9) << name;
+        EXPECT_EQ(ReadFile(cached), answer.body) << name;
+        EXPECT_TRUE(std::ranges::is_sorted(progress)) << name;
+        if (answer.declaresLength) {
+            EXPECT_THAT(progress, testing::Contains(testing::FloatNear(0.5f, 0.01f))) << name;
+        }
+    }
+    EXPECT_THAT(reports, ElementsAre("True done", "True done", "True done"));
+}
 
-    const std::string unknownLength =
-        server.Serve("/b", {.body = body, .delivery = Delivery::Trickle, .declaresLength = false});
-    EXPECT_EQ(Download(unknownLength).status, FileStatus::Success);
-    EXPECT_THAT(reports, ElementsAre("True done", "True done"));
+TEST_F(Fetching, ADownloadThatCannotEndInItsShareGivesUpOnceItsPaceIsKnown) {
+    constexpr std::uint64_t cap = 64 << 20;
+    struct Case {
+        const char* name;
+        HttpTestServer::Answer answer;
+        double share;
+        FileStatus status;
+        // By the game's clock, from the start of the download.
+        double latestEnd;
+    };
+    const Bytes song(3'000'000, 7);
+    const Case cases[] = {
+        // 2 s of the pace, which is the time-out, and the judgement follows.
+        {"crawling just above the floor towards a declared cap",
+         {.delivery = Delivery::Endless, .declaredLength = cap, .bytesPerSecond = 5120},
+         60,
+         FileStatus::TimeOut,
+         2.2},
+        {"a declared 60 MB at 100 KB a second",
+         {.delivery = Delivery::Endless, .declaredLength = 60'000'000, .bytesPerSecond = 100'000},
+         60,
+         FileStatus::TimeOut,
+         2.2},
+        {"a song too slow for its share", {.body = song, .bytesPerSecond = 200'000}, 10, FileStatus::TimeOut, 2.2},
+        // The first burst comes after a second.
+        {"bursts too slow for their share", {.body = song, .delivery = Delivery::Trickle}, 5, FileStatus::TimeOut, 3.2},
+        // Without a length, as much again as has come is taken to be still to come.
+        {"crawling without a length",
+         {.delivery = Delivery::Endless, .declaresLength = false, .bytesPerSecond = 5120},
+         60,
+         FileStatus::TimeOut,
+         30.1},
+        {"silence after the headers", {.body = song, .delivery = Delivery::Stall}, 60, FileStatus::TimeOut, 2.2},
+        {"dripping headers", {.body = song, .headSeconds = 1000}, 60, FileStatus::TimeOut, 2.2},
+        {"silence, in a share shorter than the time-out",
+         {.body = song, .delivery = Delivery::Stall},
+         1,
+         FileStatus::TimeOut,
+         1.1},
+        {"a song at 200 KB a second", {.body = song, .bytesPerSecond = 200'000}, 20, FileStatus::Success, 15.1},
+        {"a song of unknown length at 200 KB a second",
+         {.body = song, .declaresLength = false, .bytesPerSecond = 200'000},
+         35,
+         FileStatus::Success,
+         15.1},
+    };
+    for (const Case& test : cases) {
+        const std::string url = server.Serve("/a", test.answer);
+        const double start = host.Now();
+        const auto result = Run<std::string>(
+            [&](auto callback) { return WWWHelper::DoDownloadFile(url, "song", callback, 2, cap, test.share); });
+        EXPECT_EQ(result.status, test.status) << test.name;
+        EXPECT_LE(host.Now() - start, test.latestEnd) << test.name;
+        EXPECT_EQ(WWWHelper::IsExit("song"), test.status == FileStatus::Success) << test.name;
+        WWWHelper::Delete("song");
+    }
+    EXPECT_TRUE(host.HasLogged("bytes a second would take"));
+}
+
+TEST_F(Fetching, TheTriesOfAFileShareItsDeadline) {
+    const std::string url = server.Serve("/a", {Bytes(1000), Delivery::Stall});
+    const auto get = [&](DownloadDeadline deadline) {
+        const double start = host.Now();
+        const auto answer = Run<Bytes>(
+            [&](auto result) { return WWWHelper::DoGetFile<Bytes>(url, "song", result, 10, true, deadline); });
+        EXPECT_EQ(answer.error, "File not found");
+        return host.Now() - start;
+    };
+    // Each try is held below the time-out of 10 s: the first to half of the 12 s, the retry to the rest.
+    EXPECT_NEAR(get(DownloadDeadline::In(12)), 12, 0.1);
+    // Another server waits, so the retry too takes only half of what is left.
+    EXPECT_NEAR(get({.endsAt = host.Now() + 12, .hasLaterChance = true}), 9, 0.1);
+    // What the files after this one keep is not touched.
+    EXPECT_NEAR(get({.endsAt = host.Now() + 12, .keptForLater = 4}), 8, 0.1);
+    EXPECT_EQ(server.RequestCount("/a"), 6);
+
+    EXPECT_LT(get({.endsAt = host.Now()}), 0.1);
+    EXPECT_EQ(server.RequestCount("/a"), 6);
 }
 
 TEST_F(Fetching, AStalledDownloadTimesOutAndLeavesNothing) {

@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include "data/debug_mode.h"
 #include "data/www_helper.h"
 #include "flow/play/ui_load_game.h"
@@ -8,6 +10,7 @@
 #include "support/allocations.h"
 #include "support/http_test_server.h"
 #include "support/song_files.h"
+#include "support/tones.h"
 #include "ui/panels/ui_animation.h"
 
 namespace {
@@ -127,6 +130,118 @@ TEST_F(SongSources, ADownloadWithoutEndEndsWithinAMinuteAndLeavesNothing) {
         EXPECT_LE(largest, WWWHelper::largestDownloadBytes);
         EXPECT_EQ(GuestBytesOnDisk(), 0u);
         game.Quit();
+    }
+}
+
+// However the servers and mirrors behave, the player is playing or back on the list within two minutes of the tap.
+struct Arrangement {
+    using Answer = HttpTestServer::Answer;
+
+    const char* name;
+    // The guest's own addresses; an empty body stands for its good file.
+    Answer audio;
+    Answer notes;
+    std::vector<Answer> mirrorAudio;
+    // Each mirror's notes; good ones when there are fewer.
+    std::vector<Answer> mirrorNotes;
+    bool plays = false;
+};
+
+using Delivery = HttpTestServer::Delivery;
+const HttpTestServer::Answer good;
+// 512 bytes every tenth of a second, just above the slowest pace that counts as moving.
+const HttpTestServer::Answer crawling = {
+    .delivery = Delivery::Endless, .declaresLength = false, .bytesPerSecond = 5120};
+const HttpTestServer::Answer silent = {.body = Bytes(1000), .delivery = Delivery::Stall};
+
+HttpTestServer::Answer CrawlingTowards(std::uint64_t declared) {
+    HttpTestServer::Answer answer = crawling;
+    answer.declaresLength = true;
+    answer.declaredLength = declared;
+    return answer;
+}
+
+const Arrangement arrangements[] = {
+    {"Crawling", crawling},
+    {"CrawlingTowardsTheCap", CrawlingTowards(WWWHelper::largestDownloadBytes)},
+    {"SilentAfterDeclaringAHugeLength", {.body = Bytes(1000), .delivery = Delivery::Stall, .declaredLength = 60 << 20}},
+    {"DrippingHeaders", {.headSeconds = 1000}},
+    {"BurstsOfAHugeFile", {.body = Bytes(60 << 20), .delivery = Delivery::Trickle, .trickleSeconds = 9}},
+    {"EndlessRedirects", {.status = 302, .location = "/EndlessRedirects/main.mp3"}},
+    {"ThreeSilentMirrorsBeforeAGoodOne", {.status = 404}, {}, {silent, silent, silent, good}, {}, true},
+    {"SilentEverywhereBeforeAGoodMirror", silent, {}, {silent, silent, silent, good}, {}, true},
+    {"TwentyCrawlingMirrors", crawling, {}, std::vector(20, crawling)},
+    {"TwentyMirrorsCrawlingTowardsTheCap",
+     crawling,
+     {},
+     std::vector(20, CrawlingTowards(WWWHelper::largestDownloadBytes))},
+    {"TwentySilentMirrors", silent, {}, std::vector(20, silent)},
+    {"GoodAudioAndCrawlingNotes", good, crawling, {good, good}, {crawling, crawling}},
+    {"GoodAudioAndSilentNotesEverywhere", good, silent, std::vector(20, good), std::vector(20, silent)},
+};
+
+class AnyServers : public SongSources, public testing::WithParamInterface<Arrangement> {
+protected:
+    std::string Address(const std::string& file, HttpTestServer::Answer answer, const Bytes& goodBody) {
+        if (answer.body.empty() && answer.status == 200 && answer.delivery == Delivery::Whole) answer.body = goodBody;
+        return server.Serve("/" + std::string(GetParam().name) + file, std::move(answer));
+    }
+
+    // The seconds from the tap until the run is ready or the list is back.
+    double PrepareGuest() {
+        const Arrangement& arrangement = GetParam();
+        const Bytes audio = ReadFile(Packaged(".mp3")), notes = ReadFile(Packaged(".mid"));
+        std::vector<TrackData> mirrors;
+        for (std::size_t i = 0; i < arrangement.mirrorAudio.size(); ++i) {
+            const std::string mirror = "/mirror" + std::to_string(i);
+            const HttpTestServer::Answer mirrorNotes =
+                i < arrangement.mirrorNotes.size() ? arrangement.mirrorNotes[i] : good;
+            mirrors.push_back({Address(mirror + ".mp3", arrangement.mirrorAudio[i], audio),
+                               Address(mirror + ".mid", mirrorNotes, notes)});
+        }
+        LaunchWithGuest(
+            {Address("/main.mp3", arrangement.audio, audio), Address("/main.mid", arrangement.notes, notes)}, mirrors);
+        game.ClickSong(guest);
+        const double tappedAt = game.Now() - game.frameSeconds();
+        game.RunUntil([this] { return game.IsRunReady() || game.IsOnSongList(); }, 180);
+        return game.Now() - tappedAt;
+    }
+};
+
+TEST_P(AnyServers, EndWithinTwoMinutesOfTheTap) {
+    const double waited = PrepareGuest();
+    RecordProperty("waitedSeconds", std::to_string(waited));
+    std::printf("%s: %.2f s from the tap\n", GetParam().name, waited);
+    EXPECT_LE(waited, 120);
+    if (GetParam().plays) {
+        ASSERT_TRUE(game.IsRunReady());
+        game.StartRun().PlayUntil(10);
+        EXPECT_EQ(MusicManager::Clip()->Name(), "guest");
+    } else {
+        EXPECT_TRUE(game.IsOnSongList());
+        EXPECT_THAT(game.Toast(), HasSubstr("Sometime wrong"));
+        EXPECT_FALSE(FileExists(game.dataFolder.Path() / "guest.mid"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Arrangements, AnyServers, testing::ValuesIn(arrangements),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SongSources, ARealSongFromAModestServerStillPlays) {
+    // Four minutes at 128 kbit/s, a little over 4 MB, at 200 KB a second.
+    const Bytes song = EncodeMp3(MakeTone(250, 440), "-b 128");
+    ASSERT_GT(song.size(), 4'000'000u);
+    for (const bool declaresLength : {true, false}) {
+        SCOPED_TRACE(declaresLength ? "with its length" : "without its length");
+        const std::string name = declaresLength ? "/declared" : "/undeclared";
+        const std::string audio =
+            server.Serve(name + ".mp3", {.body = song, .declaresLength = declaresLength, .bytesPerSecond = 200'000});
+        LaunchWithGuest({audio, Serve(name).urlMidi}, {Missing("/first"), Missing("/second"), Missing("/third")});
+        ExpectGuestToPlay();
+        EXPECT_EQ(server.RequestCount(name + ".mp3"), 1);
+        EXPECT_EQ(server.RequestCount("/first.mp3"), 0);
+        game.Quit();
+        for (const char* cached : {"guest.mp3", "guest.mid"}) std::filesystem::remove(game.dataFolder.Path() / cached);
     }
 }
 

@@ -30,15 +30,24 @@ std::string HeadOf(const Answer& answer) {
     return head + "\r\n";
 }
 
-std::size_t BodyBytesDue(const Answer& answer, double seconds) {
+std::size_t BodyBytesAsShaped(const Answer& answer, double seconds) {
     const std::size_t size = answer.body.size();
-    if (answer.delivery == Delivery::Endless) {
-        if (answer.bytesPerSecond > 0) return static_cast<std::size_t>(seconds * answer.bytesPerSecond);
-        return std::numeric_limits<std::size_t>::max();
-    }
+    if (answer.delivery == Delivery::Endless) return std::numeric_limits<std::size_t>::max();
     if (answer.delivery == Delivery::Whole) return size;
     if (answer.delivery != Delivery::Trickle) return size / 2;
     return std::min(size, size * static_cast<std::size_t>(seconds / answer.trickleSeconds) / 10);
+}
+
+std::size_t BodyBytesDue(const Answer& answer, double seconds) {
+    seconds = std::max(seconds, 0.0);
+    const std::size_t shaped = BodyBytesAsShaped(answer, seconds);
+    if (answer.bytesPerSecond <= 0) return shaped;
+    return std::min(shaped, static_cast<std::size_t>(seconds * answer.bytesPerSecond));
+}
+
+std::size_t HeadBytesDue(const Answer& answer, std::size_t headSize, double seconds) {
+    if (answer.headSeconds <= 0 || seconds >= answer.headSeconds) return headSize;
+    return static_cast<std::size_t>(static_cast<double>(headSize) * seconds / answer.headSeconds);
 }
 
 }  // namespace
@@ -54,7 +63,11 @@ struct HttpTestServer::Connection {
 
     void SendWhatIsDue(double now) {
         if (answer->delivery == Delivery::Endless) return SendEndlessly(now);
-        const std::size_t due = response.size() - answer->body.size() + BodyBytesDue(*answer, now - askedAt);
+        const double seconds = now - askedAt;
+        const std::size_t headSize = response.size() - answer->body.size();
+        const std::size_t headDue = HeadBytesDue(*answer, headSize, seconds);
+        const std::size_t due =
+            headDue < headSize ? headDue : headSize + BodyBytesDue(*answer, seconds - answer->headSeconds);
         const ssize_t count = send(socket, response.data() + sent, due - sent, MSG_NOSIGNAL);
         sent += std::max<ssize_t>(count, 0);
         isOver = (count < 0 && errno != EAGAIN) || sent == response.size() ||

@@ -36,8 +36,10 @@ public:
         double trickleSeconds = 1;
         // Declared in place of the body's own size.
         std::optional<std::uint64_t> declaredLength;
-        // An endless body comes at most this fast, in bytes a second; 0 is as fast as the connection takes it.
+        // The body comes at most this fast, in bytes a second; 0 is as fast as the connection takes it.
         double bytesPerSecond = 0;
+        // The head drips out evenly over this long before any of the body. Not for an endless body.
+        double headSeconds = 0;
     };
 
     explicit HttpTestServer(HeadlessHost& host);

@@ -1,6 +1,7 @@
 #include "engine/io/http_transfer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <utility>
 
@@ -97,6 +98,10 @@ void HttpTransfer::Configure(const std::string& url, const HttpLimits& limits) {
     curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
     if (std::in_range<curl_off_t>(limits.largestBytes)) {
         curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.largestBytes));
+    }
+    if (std::isfinite(limits.longestSeconds)) {
+        const double milliseconds = std::ceil(std::max(limits.longestSeconds, 0.0) * 1000);
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(milliseconds)));
     }
     if (limits.slowestBytesPerSecond > 0) {
         curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(limits.slowestBytesPerSecond));

@@ -15,6 +15,8 @@ struct HttpLimits {
     std::uint64_t largestBytes = std::numeric_limits<std::uint64_t>::max();
     // Slower than this for a minute of the wall clock fails; 0 allows any pace.
     std::uint32_t slowestBytesPerSecond = 0;
+    // The whole transfer, on the wall clock, for when the game's clock stands still. None when it is not finite.
+    double longestSeconds = std::numeric_limits<double>::infinity();
 };
 
 class HttpTransfer : public Transfer {

@@ -34,10 +34,12 @@ private:
 class DownloadTransfer : public Transfer {
 public:
     DownloadTransfer(const std::string& url, const fs::path& file, std::uint64_t largestBytes,
-                     std::uint32_t slowestBytesPerSecond)
+                     std::uint32_t slowestBytesPerSecond, double wallClockSeconds)
         : largestBytes(largestBytes),
           draft(std::make_shared<DownloadDraft>(file)),
-          http(url, {.largestBytes = largestBytes, .slowestBytesPerSecond = slowestBytesPerSecond}) {}
+          http(url, {.largestBytes = largestBytes,
+                     .slowestBytesPerSecond = slowestBytesPerSecond,
+                     .longestSeconds = wallClockSeconds}) {}
 
     bool Advance(TransferProgress& progress) override {
         if (commit) return commit->IsDone() && commit->Take();
@@ -122,10 +124,10 @@ WebRequest WebRequest::Get(const std::string& url, float timeLimit, std::uint64_
 }
 
 WebRequest WebRequest::Download(const std::string& url, const fs::path& file, std::uint64_t largestBytes,
-                                std::uint32_t slowestBytesPerSecond) {
+                                std::uint32_t slowestBytesPerSecond, double wallClockSeconds) {
     if (!IsWebAddress(url)) return Failed("Malformed URL");
     return Start<DownloadTransfer>(std::numeric_limits<float>::infinity(), url, file, largestBytes,
-                                   slowestBytesPerSecond);
+                                   slowestBytesPerSecond, wallClockSeconds);
 }
 
 WebRequest WebRequest::Failed(std::string error) {
@@ -165,6 +167,10 @@ float WebRequest::Progress() const {
 
 std::uint64_t WebRequest::BytesReceived() const {
     return state->progress.received;
+}
+
+std::uint64_t WebRequest::BytesExpected() const {
+    return state->progress.expected;
 }
 
 Bytes WebRequest::TakeBody() {

@@ -22,10 +22,11 @@ public:
                           std::uint64_t largestBytes = std::numeric_limits<std::uint64_t>::max());
     // Streams a web address into a draft, which becomes `file` only once it is whole and on the disk. An answer that
     // declares more than `largestBytes`, or delivers more, fails before any of it is written; so does one that stays
-    // below `slowestBytesPerSecond` for a minute by the wall clock.
+    // below `slowestBytesPerSecond` for a minute by the wall clock, or lasts longer than `wallClockSeconds`.
     static WebRequest Download(const std::string& url, const std::filesystem::path& file,
                                std::uint64_t largestBytes = std::numeric_limits<std::uint64_t>::max(),
-                               std::uint32_t slowestBytesPerSecond = 0);
+                               std::uint32_t slowestBytesPerSecond = 0,
+                               double wallClockSeconds = std::numeric_limits<double>::infinity());
     static WebRequest Failed(std::string error);
 
     // Clears away the drafts that a killed game left. For start-up, before any download.
@@ -42,6 +43,8 @@ public:
     // From 0 to 1. It stays at 0 while the length is unknown.
     float Progress() const;
     std::uint64_t BytesReceived() const;
+    // As the answer declared it; 0 while unknown.
+    std::uint64_t BytesExpected() const;
     Bytes TakeBody();
 
     void Abort();

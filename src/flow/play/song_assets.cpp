@@ -20,6 +20,8 @@ namespace {
 constexpr float clipFadeSeconds = 0.25f;
 // The share of the loading bar that a download of the audio covers.
 constexpr float downloadShare = 0.74f;
+// What the audio's downloads leave of the deadline for the notes that are still to come: a note file is small.
+constexpr double secondsKeptForNotes = 10;
 
 // Filled by a nested task; it lives in the frame of the task that awaits that one.
 template <class T>
@@ -43,16 +45,18 @@ void ShowLoadFailure(FileStatus status) {
     UIToast::ShowError(SomethingWrong(ToText(static_cast<int>(status))));
 }
 
-// Tries the addresses in turn until one yields the file.
+// Tries the addresses in turn until one yields the file, each within its share of the deadline.
 template <class T>
-Task DOGetData(Loaded<T>* result, std::vector<std::string> pathList, std::string fileName) {
+Task DOGetData(Loaded<T>* result, std::vector<std::string> pathList, std::string fileName, DownloadDeadline deadline,
+               bool isLastList) {
     const auto keep = [result](FileStatus status, T data, const std::string& error) {
         *result = {status, std::move(data)};
         if (!result->IsGood() || !error.empty()) PopupMesBox::ShowError("Load Game Fail", error);
     };
-    for (const std::string& path : pathList) {
+    for (std::size_t i = 0; i < pathList.size(); ++i) {
         if (!result->IsGood()) {
-            auto get = WWWHelper::DoGetFile<T>(path, fileName, keep);
+            deadline.hasLaterChance = i + 1 < pathList.size() || !isLastList;
+            auto get = WWWHelper::DoGetFile<T>(pathList[i], fileName, keep, WWWHelper::defaultTimeOut, true, deadline);
             co_await get;
         }
         Console::Log("DOGetData: " + NameOf(result->status));
@@ -60,36 +64,43 @@ Task DOGetData(Loaded<T>* result, std::vector<std::string> pathList, std::string
 }
 
 template <class T>
-Task GetFromAnyAddress(Loaded<T>* result, TrackPtr track, std::string TrackData::*address, std::string fileName) {
+Task GetFromAnyAddress(Loaded<T>* result, TrackPtr track, std::string TrackData::*address, std::string fileName,
+                       DownloadDeadline deadline) {
+    std::vector<std::string> mirrors;
+    for (const TrackData& mirror : track->urlAudioList) mirrors.push_back(mirror.*address);
+
     const TrackData main{track->urlAudio, track->urlMidi};
-    auto fromMain = DOGetData(result, std::vector(1, main.*address), fileName);
+    auto fromMain = DOGetData(result, std::vector(1, main.*address), fileName, deadline, mirrors.empty());
     co_await fromMain;
     if (result->IsGood()) co_return;
 
-    std::vector<std::string> mirrors;
-    for (const TrackData& mirror : track->urlAudioList) mirrors.push_back(mirror.*address);
-    auto fromMirrors = DOGetData(result, mirrors, fileName);
+    auto fromMirrors = DOGetData(result, mirrors, fileName, deadline, true);
     co_await fromMirrors;
 }
 
-Task DownloadAudio(Loaded<AudioClipPtr>* result, TrackPtr track) {
+bool AreNotesToDownload(const Track& track) {
+    return WWWHelper::IsDownloadAddress(track.urlMidi) && !WWWHelper::IsExit(CachedNotesName(track.id));
+}
+
+Task DownloadAudio(Loaded<AudioClipPtr>* result, TrackPtr track, DownloadDeadline deadline) {
     const std::string fileName = CachedAudioName(track->id);
+    if (AreNotesToDownload(*track)) deadline.keptForLater = secondsKeptForNotes;
     const Tracked& listener = GameUIManager::Current();
     if (!WWWHelper::IsExit(fileName)) {
         ShowLoadingNotice("DownloadFisrtTime");
         UILoadGame::Process(UILoadGame::creep, downloadShare, Localized("DownloadFisrtTime"));
         WWWHelper::OnProcessChanged().Subscribe(listener, GameUIManager::WWWHelper_OnProgressStatus);
     }
-    auto get = GetFromAnyAddress(result, track, &TrackData::urlAudio, fileName);
+    auto get = GetFromAnyAddress(result, track, &TrackData::urlAudio, fileName, deadline);
     co_await get;
     WWWHelper::OnProcessChanged().Unsubscribe(listener);
 }
 
-Task FetchAudio(Loaded<AudioClipPtr>* result, TrackPtr track) {
+Task FetchAudio(Loaded<AudioClipPtr>* result, TrackPtr track, DownloadDeadline deadline) {
     if (track->urlAudio.empty()) {
         return WWWHelper::DoLoadResourceAsync(PackagedAudioName(track->id), result->Receiver());
     }
-    if (WWWHelper::IsDownloadAddress(track->urlAudio)) return DownloadAudio(result, track);
+    if (WWWHelper::IsDownloadAddress(track->urlAudio)) return DownloadAudio(result, track, deadline);
     return WWWHelper::DoLoadFileWWW(track->urlAudio, result->Receiver());
 }
 
@@ -102,9 +113,9 @@ bool IsTooLargeForNotes(const std::string& path) {
     return true;
 }
 
-Task FetchNoteFile(Loaded<Bytes>* result, TrackPtr track) {
+Task FetchNoteFile(Loaded<Bytes>* result, TrackPtr track, DownloadDeadline deadline) {
     if (WWWHelper::IsDownloadAddress(track->urlMidi)) {
-        return GetFromAnyAddress(result, track, &TrackData::urlMidi, CachedNotesName(track->id));
+        return GetFromAnyAddress(result, track, &TrackData::urlMidi, CachedNotesName(track->id), deadline);
     }
     if (IsContentFilePath(track->urlMidi)) track->midiType = MidiHelper::MidiType::Easy;
     return WWWHelper::DoLoadFileWWW(track->urlMidi, result->Receiver());
@@ -126,7 +137,8 @@ void GameUIManager::LoadAudioClip(StatusAnswer status, bool autoPlay, bool downl
     });
 }
 
-Task GameUIManager::DoLoadAudioClip(StatusAnswer status, bool autoPlay, bool downloadToPlay) {
+Task GameUIManager::DoLoadAudioClip(StatusAnswer status, bool autoPlay, bool downloadToPlay,
+                                    DownloadDeadline deadline) {
     const TrackPtr track = CurTrack();
     if (!track) co_return;
     const int request = ++latestAudioRequest;
@@ -155,7 +167,7 @@ Task GameUIManager::DoLoadAudioClip(StatusAnswer status, bool autoPlay, bool dow
     }
 
     Loaded<AudioClipPtr> audio;
-    auto fetch = FetchAudio(&audio, track);
+    auto fetch = FetchAudio(&audio, track, deadline);
     co_await fetch;
     if (request != latestAudioRequest) {
         Call(status, FileStatus::Fail);
@@ -186,7 +198,7 @@ void GameUIManager::ForgetAudioOf(const std::string& id) {
     if (MusicManager::IsPlaying()) MusicManager::Stop({}, false, 0);
 }
 
-Task GameUIManager::DoLoadMidi(StatusAnswer status) {
+Task GameUIManager::DoLoadMidi(StatusAnswer status, DownloadDeadline deadline) {
     const TrackPtr track = CurTrack();
     notes.clear();
     const auto keep = [this](FileStatus, const std::vector<NoteData>& loaded) { notes = loaded; };
@@ -203,7 +215,7 @@ Task GameUIManager::DoLoadMidi(StatusAnswer status) {
             co_return;
         }
         Loaded<Bytes> file;
-        auto fetch = FetchNoteFile(&file, track);
+        auto fetch = FetchNoteFile(&file, track, deadline);
         co_await fetch;
         if (!file.IsGood()) {
             if (isDownload) ShowLoadFailure(file.status);

@@ -21,6 +21,11 @@ constexpr float cardFadeSeconds = 0.2f;
 constexpr float roadTimeOut = 1;
 constexpr float menuMusicFadeSeconds = 1;
 
+// From the tap to the road, or back to the list, whatever the servers do.
+constexpr double longestPreparationSeconds = 120;
+// The card's flights, the loading bar, the road, the music's fade and the roll-back, which follow or precede the files.
+constexpr double secondsBesideTheFiles = 10;
+
 // Where the loading bar stands before each step counts.
 constexpr float barAtAudio = 0.05f;
 constexpr float barAtNotes = 0.7f;
@@ -51,13 +56,14 @@ Task AwaitFile(Task load, PendingFile file, float share) {
 }
 
 Task LoadFiles(GameUIManager* manager, bool* areLoaded) {
+    const DownloadDeadline deadline = DownloadDeadline::In(longestPreparationSeconds - secondsBesideTheFiles);
     const PendingFile audio;
-    auto loadAudio = AwaitFile(manager->DoLoadAudioClip(audio.Receiver(), false, true), audio, barAtNotes);
+    auto loadAudio = AwaitFile(manager->DoLoadAudioClip(audio.Receiver(), false, true, deadline), audio, barAtNotes);
     co_await loadAudio;
     if (*audio.status != FileStatus::Success) co_return;
 
     const PendingFile notes;
-    auto loadNotes = AwaitFile(manager->DoLoadMidi(notes.Receiver()), notes, barAtRoad);
+    auto loadNotes = AwaitFile(manager->DoLoadMidi(notes.Receiver(), deadline), notes, barAtRoad);
     co_await loadNotes;
     *areLoaded = *notes.status == FileStatus::Success;
 }
