@@ -105,6 +105,40 @@ TEST_F(RemoteTuning, WithoutAnAddressAFileInTheDataFolderTunesTheGame) {
     EXPECT_EQ(LifeMax(), 30);
 }
 
+TEST_F(RemoteTuning, AbsurdNumbersFromTheFileOrAKeptAnswerStillPlayASongAtAPlayableSpeed) {
+    constexpr std::string_view absurd =
+        R"({"levelAI": 0, "levelScale": 1e308, "levelSpeed": -1e308, "lifeMax": 1e20, "lifeBySeconds": -5,
+            "timeRebornCountDown": "NaN", "levelCamMin": 99999999999, "levelCamMax": -3, "playAtFirstOpen": true,
+            "unlockDefault": -1, "gameVibrate": 7, "hideNextButton": 1e308, "testingAB": "../../x"})";
+    namespace fs = std::filesystem;
+    const fs::path folder = game.dataFolder.Path();
+    for (const bool isKept : {false, true}) {
+        SCOPED_TRACE(isKept ? "kept" : "file");
+        for (const auto& entry : fs::directory_iterator(folder)) fs::remove_all(entry);
+        if (isKept) {
+            address = server.Serve("/tuning", {.body = Body(absurd)});
+            game.Launch();
+            game.Quit();
+            server.Serve("/tuning", {.status = 500});
+            game.SetDate(game.Date().AddHours(1));
+        } else {
+            address.clear();
+            ReplaceFile(folder / WebRemoteConfig::localFileName, AsBytes(absurd));
+        }
+        game.Launch();
+        EXPECT_TRUE(game.HasLogged("Remote tuning: levelScale came as 1e+308, and plays as 1.06"));
+        EXPECT_EQ(LifeMax(), 999);
+        if (!game.IsRunReady()) game.OpenSong(0);
+        // Nothing below zero is the base speed, and the largest scale takes the first song a little faster.
+        EXPECT_FLOAT_EQ(game.Run().speed, 0.12f * 0.175f / 0.165f);
+        game.Play();
+        game.Relaunch();
+        EXPECT_EQ(game.Song(0).rank, 3);
+        EXPECT_THAT(game.Record().ABtesting, testing::AnyOf("A", "B", "C"));
+        game.Quit();
+    }
+}
+
 TEST_F(RemoteTuning, ADamagedHugeOrMisplacedFileLeavesTheDefaultsOrAsksTheServer) {
     namespace fs = std::filesystem;
     const std::pair<const char*, std::function<void(const fs::path&)>> damages[] = {

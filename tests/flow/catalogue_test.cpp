@@ -86,13 +86,25 @@ TEST_F(Catalogue, ARepeatedIdKeepsOnlyItsFirstSongAndRow) {
 }
 
 TEST_F(Catalogue, LevelsFallBackEverySevenSongsAndSpeedHasACeiling) {
-    config.levelScale = 0.5f;
     FillWith(40);
     auto levels = Column(player.tracks, &Track::level);
     levels.resize(17);
     EXPECT_THAT(levels, ElementsAre(0, 0, 1, 2, 3, 4, 5, 6, 4, 5, 6, 7, 8, 9, 10, 8, 9));
-    EXPECT_FLOAT_EQ(player.tracks[7]->speed, 0.135f * 0.5f);
-    EXPECT_FLOAT_EQ(player.tracks[40]->speed, 0.165f * 0.5f);
+
+    // However the tuning scales them, the speeds stay within what a run plays.
+    struct Case {
+        float levelScale;
+        float seventh;
+        float fortieth;
+    };
+    for (const Case test :
+         {Case{0.95f, 0.135f * 0.95f, 0.165f * 0.95f}, Case{3, 0.175f, 0.175f}, Case{0.5f, 0.085f, 0.085f},
+          Case{1e9f, 0.175f, 0.175f}, Case{std::numeric_limits<float>::quiet_NaN(), 0.085f, 0.085f}}) {
+        config.levelScale = test.levelScale;
+        Rebuild();
+        EXPECT_FLOAT_EQ(player.tracks[7]->speed, test.seventh) << test.levelScale;
+        EXPECT_FLOAT_EQ(player.tracks[40]->speed, test.fortieth) << test.levelScale;
+    }
 }
 
 TEST_F(Catalogue, AMergeAddsUpdatesAndWithdrawsButKeepsProgressAndOwnSongs) {

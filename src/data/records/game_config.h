@@ -23,7 +23,8 @@ struct RemoteConfig {
     float hideRebornCountDown = 0;
     float hideNextButton = 1;
     float levelScale = 1;
-    float levelSpeed = 0.12f;
+    static constexpr float defaultLevelSpeed = 0.12f;
+    float levelSpeed = defaultLevelSpeed;
     int levelCamMin = 0;
     int levelCamMax = 12;
     int levelAI = 1;

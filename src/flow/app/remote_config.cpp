@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "data/debug_mode.h"
 #include "data/time_utils.h"
+#include "flow/app/remote_tuning.h"
 #include "flow/game_ui_manager.h"
 #include "flow/notices.h"
 #include "flow/texts.h"
@@ -23,56 +24,6 @@ struct Fetch {
     bool needsContentCheck = false;
 };
 
-// A switch that is stored as a float and exchanged as a whole number.
-struct Switch {
-    float& value;
-};
-
-// Every remote key but "testingAB", which goes to the player's record.
-void ForEachTuningKey(GameConfig& config, auto&& visit) {
-    visit("countDieToShowAds", config.countDieToShowAds);
-    visit("timePlayToShowAds", config.timePlayToShowAds);
-    visit("timeReduceToShowAds", config.timeReduceToShowAds);
-    visit("countRebornToShowAds", config.countRebornToShowAds);
-    visit("levelScale", config.levelScale);
-    visit("levelSpeed", config.levelSpeed);
-    visit("levelCamMin", config.levelCamMin);
-    visit("levelCamMax", config.levelCamMax);
-    visit("levelAI", config.levelAI);
-    visit("starTempCanUnlockNext", config.starTempCanUnlockNext);
-    visit("playAtFirstOpen", config.playAtFirstOpen);
-    visit("lifeBySeconds", config.lifeBySeconds);
-    visit("lifeEachWatchAds", config.lifeEachWatchAds);
-    visit("lifeMax", config.lifeMax);
-    visit("starShowAds", config.starShowAds);
-    visit("timeRebornCountDown", config.timeRebornCountDown);
-    visit("hideRebornCountDown", Switch{config.hideRebornCountDown});
-    visit("hideNextButton", Switch{config.hideNextButton});
-    visit("contentUpdateTime", config.contentUpdateTime);
-    visit("localPush", config.localPush);
-    visit("unlockPush", config.unlockPush);
-    visit("unlockDefault", config.unlockDefault);
-    visit("gameVibrate", config._gameVibrate);
-}
-
-struct WriteDefault {
-    void operator()(const char* key, const std::string& value) const {
-        FirebaseHelper::DefaultRemoteConfig()[key] = value;
-    }
-    void operator()(const char* key, int value) const { (*this)(key, ToText(value)); }
-    void operator()(const char* key, float value) const { (*this)(key, ToText(value)); }
-    void operator()(const char* key, Switch setting) const { (*this)(key, setting.value); }
-};
-
-struct ReadRemote {
-    void operator()(const char* key, std::string& value) const { value = FirebaseHelper::RemoteGetValueString(key); }
-    void operator()(const char* key, int& value) const { value = FirebaseHelper::RemoteGetValueInt(key); }
-    void operator()(const char* key, float& value) const { value = FirebaseHelper::RemoteGetValueFloat(key); }
-    void operator()(const char* key, Switch setting) const {
-        setting.value = static_cast<float>(FirebaseHelper::RemoteGetValueInt(key));
-    }
-};
-
 DateTime ContentTime(const GameConfig& config) {
     const auto time = DateTime::TryParse(config.contentUpdateTime);
     if (!time) Console::Log("GameUIManager -> time cannot parse");
@@ -84,13 +35,19 @@ bool IsFetchDue(const GameConfig& config) {
     return lastCheck && lastCheck->AddHours(config.checkPerHour) < DateTime::Now();
 }
 
+void ApplyGroup(const std::string& group) {
+    if (IsKnownGroup(group)) {
+        GameState::Player().ABtesting = group;
+    } else if (!group.empty()) {
+        Console::Warning("Remote tuning: testingAB came as \"" + group.substr(0, 40) + "\", a group without songs");
+    }
+    GameUIManager::CreateTestingAB();
+}
+
 void ApplyRemoteValues(Fetch& fetch) {
     GameConfig& config = GameState::Config();
-    const std::string group = FirebaseHelper::RemoteGetValueString("testingAB");
-    if (!group.empty()) GameState::Player().ABtesting = group;
-    GameUIManager::CreateTestingAB();
-
-    ForEachTuningKey(config, ReadRemote());
+    ApplyGroup(FirebaseHelper::RemoteGetValueString("testingAB"));
+    ReadRemoteTuning(config, FirebaseHelper::RemoteGetValueString);
     if (fetch.heldContentTime < ContentTime(config)) fetch.needsContentCheck = true;
     config.lastCheck = DateTime::Now().ToString();
     Console::Log("GetRemoteConfig " + SecondsSinceLaunch() + "\n" + GameUIManager::Current().logMes);
@@ -120,7 +77,7 @@ Task CheckFirebase(GameUIManager& manager) {
     if (DebugMode::IsOn()) ForgetLastFetch(config);
     manager.isNeedCheckGameConfig = IsFetchDue(config);
     FirebaseHelper::DefaultRemoteConfig() = {{"testingAB", config.testingAB}};
-    ForEachTuningKey(config, WriteDefault());
+    WriteTuningDefaults(config, FirebaseHelper::DefaultRemoteConfig());
 
     auto check = FirebaseHelper::DoCheckStatus({}, true, timeOutSeconds);
     co_await check;

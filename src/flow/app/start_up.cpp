@@ -60,7 +60,7 @@ bool DetectFirstOpenOrUpdate() {
 
 void RepairTuning(GameConfig& config) {
     if (config.levelScale <= 0) config.levelScale = 0.95f;
-    if (config.levelSpeed <= 0) config.levelSpeed = 0.12f;
+    if (config.levelSpeed <= 0) config.levelSpeed = RemoteConfig::defaultLevelSpeed;
 }
 
 void StartServices() {

@@ -27,8 +27,6 @@
 
 namespace {
 
-constexpr float longestCountdown = 3600;
-
 void SetVisible(const Ref<Button>& button, bool isVisible) {
     button->Object().SetActive(isVisible);
 }
@@ -80,7 +78,7 @@ void PopupGameOver::Show(int score, int perfect, int star, int process, float ti
 void PopupGameOver::StoreResult() {
     try {
         // With no countdown at all, the offer would never show its way out.
-        timeRebornCountDown = std::clamp(GameState::Config().timeRebornCountDown, 1.0f, longestCountdown);
+        timeRebornCountDown = std::clamp(GameState::Config().timeRebornCountDown, shortestCountdown, longestCountdown);
         GameUIManager::UpdateStage(currentStar, currentProcess, currentPerfect, currentScore);
         unlocker->Hide();
         AnalyticsHelper::Start(GameState::Player().totalStart);

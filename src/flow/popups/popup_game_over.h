@@ -20,6 +20,10 @@ class UIAnimation;
 // On the object of its panel.
 class PopupGameOver : public Component, public SingleInstance<PopupGameOver> {
 public:
+    // Seconds that the offer to continue stays up.
+    static constexpr float shortestCountdown = 1;
+    static constexpr float longestCountdown = 3600;
+
     // Stores the result first. `perfect` and `process` are percentages.
     void Show(int score, int perfect, int star, int process, float timeSong);
     void CheckResult();

@@ -6,12 +6,11 @@
 #include "data/debug_mode.h"
 #include "engine/io/resources.h"
 #include "flow/progress/unlock_rules.h"
+#include "gameplay/level/speed.h"
 #include "songs/song_file_names.h"
 
 namespace {
 
-constexpr float speedStep = 0.0025f;
-constexpr float speedMax = 0.165f;
 // The levels fall back at the start of each block of songs, to let the player breathe.
 constexpr int songsPerBlock = 7;
 constexpr int levelRelief = 3;
@@ -101,7 +100,8 @@ void AssignLevels(const std::vector<TrackPtr>& tracks, const GameConfig& config)
         const bool beginsBlock = position % songsPerBlock == 1 && position > 1;
         track.level = beginsBlock ? count - levelRelief : count;
         const float speed = std::max(config.levelSpeed + speedStep * track.level, config.levelSpeed);
-        track.speed = std::min(speed, speedMax) * config.levelScale;
+        // The scale comes after the cap, so the cap alone cannot keep the song playable.
+        track.speed = WithinRunSpeeds(std::min(speed, speedMax) * config.levelScale);
         count = track.level + 1;
     }
 }

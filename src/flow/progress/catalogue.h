@@ -9,6 +9,10 @@
 constexpr int headPlaceholderIndex = -1;
 constexpr int footPlaceholderIndex = 9999;
 
+// Each level runs a step faster than the one before, up to the cap.
+constexpr float speedStep = 0.0025f;
+constexpr float speedMax = 0.165f;
+
 // Nothing when the group has no catalogue. Throws std::runtime_error when it does not parse.
 std::optional<std::vector<TrackPtr>> LoadPackagedCatalogue(const std::string& group);
 

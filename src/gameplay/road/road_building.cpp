@@ -12,6 +12,7 @@
 #include "gameplay/feedback/bg_color_helper.h"
 #include "gameplay/feedback/camera_follow.h"
 #include "gameplay/level/midi_to_game.h"
+#include "gameplay/level/speed.h"
 #include "gameplay/level/stars.h"
 #include "gameplay/object_pool.h"
 #include "gameplay/play_host.h"
@@ -36,15 +37,13 @@ constexpr float fallbackMinSpeed = 0.1f;
 
 // A song that keeps beating the player runs a little slower.
 float SpeedOfThisRun() {
-    constexpr float slowest = 0.085f;
-    constexpr float fastest = 0.175f;
     constexpr float setbacksPerUnitOfSpeed = 5000;
 
     const Track& track = *GameState::Get().curTrack;
-    if (GameState::Config().levelAI != 1) return track.speed;
+    if (GameState::Config().levelAI != 1) return WithinRunSpeeds(track.speed);
     const Stage& stage = *GameState::Get().curStage;
     const float relief = Setbacks(stage) / setbacksPerUnitOfSpeed;
-    const float speed = std::clamp(track.speed - relief, slowest, fastest);
+    const float speed = WithinRunSpeeds(track.speed - relief);
     Console::Log(fmt::format("{} {} {} aiSpeed: {}/{}", GameState::Player().ABtesting, stage.totalPlay, AiRank(stage),
                              FormatNumber(speed, "#0.000"), FormatNumber(track.speed, "#0.000")));
     return speed;

@@ -24,6 +24,13 @@ constexpr float narrowScale = 0.5f;
 constexpr int lastBareTurn = 4;
 constexpr int lastPlainStraight = 7;
 
+// Half the straight's length, in whole units. The best graphics draw no decoration larger than a few units, and a
+// length beyond an int's reach would have no int.
+int DecorationSize(float length) {
+    constexpr float longestDecoratedUnits = 64;
+    return static_cast<int>(std::min(length, longestDecoratedUnits)) / 2;
+}
+
 }  // namespace
 
 void MapRegenaration::GenarateMapAtIndex(int i, float speed) {
@@ -79,7 +86,7 @@ void MapRegenaration::PlaceStraight(int i, float distance) {
         if (lastCode.isJump) EdgeGap(tile);
         tile.SetScale(1, length);
     }
-    if (lastPlainStraight < i && i < count - 2 && length >= 1) SpawnTrash(tile, static_cast<int>(length) / 2, false);
+    if (lastPlainStraight < i && i < count - 2 && length >= 1) SpawnTrash(tile, DecorationSize(length), false);
 
     // Its frame or edge is to be hidden with it.
     tile.Run(false);
