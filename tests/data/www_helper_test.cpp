@@ -149,7 +149,7 @@ TEST_F(Fetching, ADownloadThatCannotEndInItsShareGivesUpOnceItsPaceIsKnown) {
         double share;
         FileStatus status;
         // By the game's clock, from the start of the download.
-        double latestEnd;
+        double endsAfter;
     };
     const Bytes song(3'000'000, 7);
     const Case cases[] = {
@@ -158,34 +158,34 @@ TEST_F(Fetching, ADownloadThatCannotEndInItsShareGivesUpOnceItsPaceIsKnown) {
          {.delivery = Delivery::Endless, .declaredLength = cap, .bytesPerSecond = 5120},
          60,
          FileStatus::TimeOut,
-         2.2},
+         2.1},
         {"a declared 60 MB at 100 KB a second",
          {.delivery = Delivery::Endless, .declaredLength = 60'000'000, .bytesPerSecond = 100'000},
          60,
          FileStatus::TimeOut,
-         2.2},
-        {"a song too slow for its share", {.body = song, .bytesPerSecond = 200'000}, 10, FileStatus::TimeOut, 2.2},
+         2.1},
+        {"a song too slow for its share", {.body = song, .bytesPerSecond = 200'000}, 10, FileStatus::TimeOut, 2.1},
         // The first burst comes after a second.
-        {"bursts too slow for their share", {.body = song, .delivery = Delivery::Trickle}, 5, FileStatus::TimeOut, 3.2},
+        {"bursts too slow for their share", {.body = song, .delivery = Delivery::Trickle}, 5, FileStatus::TimeOut, 3.1},
         // Without a length, as much again as has come is taken to be still to come.
         {"crawling without a length",
          {.delivery = Delivery::Endless, .declaresLength = false, .bytesPerSecond = 5120},
          60,
          FileStatus::TimeOut,
-         30.1},
-        {"silence after the headers", {.body = song, .delivery = Delivery::Stall}, 60, FileStatus::TimeOut, 2.2},
-        {"dripping headers", {.body = song, .headSeconds = 1000}, 60, FileStatus::TimeOut, 2.2},
+         30},
+        {"silence after the headers", {.body = song, .delivery = Delivery::Stall}, 60, FileStatus::TimeOut, 2.1},
+        {"dripping headers", {.body = song, .headSeconds = 1000}, 60, FileStatus::TimeOut, 2.1},
         {"silence, in a share shorter than the time-out",
          {.body = song, .delivery = Delivery::Stall},
          1,
          FileStatus::TimeOut,
-         1.1},
-        {"a song at 200 KB a second", {.body = song, .bytesPerSecond = 200'000}, 20, FileStatus::Success, 15.1},
+         1},
+        {"a song at 200 KB a second", {.body = song, .bytesPerSecond = 200'000}, 20, FileStatus::Success, 15},
         {"a song of unknown length at 200 KB a second",
          {.body = song, .declaresLength = false, .bytesPerSecond = 200'000},
          35,
          FileStatus::Success,
-         15.1},
+         15},
     };
     for (const Case& test : cases) {
         const std::string url = server.Serve("/a", test.answer);
@@ -193,7 +193,7 @@ TEST_F(Fetching, ADownloadThatCannotEndInItsShareGivesUpOnceItsPaceIsKnown) {
         const auto result = Run<std::string>(
             [&](auto callback) { return WWWHelper::DoDownloadFile(url, "song", callback, 2, cap, test.share); });
         EXPECT_EQ(result.status, test.status) << test.name;
-        EXPECT_LE(host.Now() - start, test.latestEnd) << test.name;
+        EXPECT_NEAR(host.Now() - start, test.endsAfter, 0.2) << test.name;
         EXPECT_EQ(WWWHelper::IsExit("song"), test.status == FileStatus::Success) << test.name;
         WWWHelper::Delete("song");
     }

@@ -175,7 +175,7 @@ const Arrangement arrangements[] = {
      crawling,
      {},
      std::vector(20, CrawlingTowards(WWWHelper::largestDownloadBytes))},
-    {"TwentySilentMirrors", silent, {}, std::vector(20, silent)},
+    {"TwoHundredSilentMirrors", silent, {}, std::vector(200, silent)},
     {"GoodAudioAndCrawlingNotes", good, crawling, {good, good}, {crawling, crawling}},
     {"GoodAudioAndSilentNotesEverywhere", good, silent, std::vector(20, good), std::vector(20, silent)},
 };
@@ -236,7 +236,8 @@ TEST_F(SongSources, ARealSongFromAModestServerStillPlays) {
         const std::string name = declaresLength ? "/declared" : "/undeclared";
         const std::string audio =
             server.Serve(name + ".mp3", {.body = song, .declaresLength = declaresLength, .bytesPerSecond = 200'000});
-        LaunchWithGuest({audio, Serve(name).urlMidi}, {Missing("/first"), Missing("/second"), Missing("/third")});
+        LaunchWithGuest({audio, Serve(name + "-notes").urlMidi},
+                        {Missing("/first"), Missing("/second"), Missing("/third")});
         ExpectGuestToPlay();
         EXPECT_EQ(server.RequestCount(name + ".mp3"), 1);
         EXPECT_EQ(server.RequestCount("/first.mp3"), 0);
