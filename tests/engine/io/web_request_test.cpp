@@ -90,6 +90,16 @@ TEST_F(Web, HalfADownloadNeverHasTheFinalNameAndGoesWithItsRequest) {
     EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
 }
 
+TEST_F(Web, ADownloadEndsByItsWallClockLimitWhenTheGameClockStandsStill) {
+    host.frameSeconds = [] { return 0.0; };
+    const std::string url = server.Serve("/song", {Bytes(1000), Delivery::Stall});
+    const WebRequest request = WebRequest::Download(url, file, std::numeric_limits<std::uint64_t>::max(), 0, 0.01);
+    // Each frame waits up to a millisecond for the network, so this is far beyond the limit.
+    for (int frame = 0; frame < 5000 && !request.IsDone(); ++frame) host.Step();
+    EXPECT_THAT(request.Error(), HasSubstr("Timeout"));
+    EXPECT_FALSE(FileExists(file));
+}
+
 TEST_F(Web, RefusesACertificateThatNobodyVouchesFor) {
     const std::string command =
         "cd '" + folder.Path().string() +
