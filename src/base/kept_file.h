@@ -26,6 +26,7 @@ enum class Outcome {
 
 struct Reading {
     Outcome outcome = Outcome::Missing;
+    std::filesystem::path file;
     // Where the damaged file's bytes are kept aside. Empty when nothing was damaged or they could not be kept.
     std::filesystem::path damagedFile;
     // When the restored copy's content was written as the file.

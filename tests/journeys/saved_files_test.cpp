@@ -1,4 +1,5 @@
 // What becomes of the player's progress when its files are damaged, or the disk fills.
+#include "base/text.h"
 #include "engine/controls/button.h"
 #include "engine/controls/text.h"
 #include "engine/io/disk_writer.h"
@@ -109,6 +110,56 @@ TEST_F(SavedFiles, DamagedPreferencesComeBackFromTheirCopyInTheSameMessage) {
     EXPECT_EQ(Preferences::GetInt("latency"), 120);
     EXPECT_EQ(game.Song(0).rank, 3);
     EXPECT_EQ(AsText(ReadFile(File("preferences.json.unreadable"))), "{\"latency\": 1");
+}
+
+TEST_F(SavedFiles, DamagedSettingsAloneAreHeadedAsSettings) {
+    game.LaunchToSongList();
+    game.Quit();
+    ReplaceFile(File("preferences.json"), AsBytes("{\"latency\": 1"));
+
+    game.Launch();
+    game.WaitFor(GameRig::Manager().popupMesBox->okButton->Object().name);
+    const std::string told = GameRig::Manager().popupMesBox->title->text;
+    EXPECT_THAT(told, HasSubstr("DAMAGED SETTINGS"));
+    EXPECT_THAT(told, Not(HasSubstr("SAVE")));
+    EXPECT_EQ(Preferences::GetInt("latency"), 120);
+}
+
+TEST_F(SavedFiles, ARestoreThatAFullDiskKeepsFromTheDiskIsNotSaidToBeBroughtBackAndComesBackNextTime) {
+    game.LaunchToSongList();
+    game.Quit();
+    ReplaceFile(File("UserData.gd"), Truncated(ReadFile(File("UserData.gd"))));
+    {
+        const FailingDisk full(FailingDisk::Mishap::Full);
+        const std::string told = LaunchAndRead();
+        EXPECT_THAT(told, HasSubstr("could not yet be written back"));
+        EXPECT_THAT(told, Not(HasSubstr("has been brought back")));
+        EXPECT_EQ(game.Song(0).rank, 3);
+        game.Kill();
+    }
+    EXPECT_THAT(LaunchAndRead(), HasSubstr("has been brought back"));
+    EXPECT_EQ(game.Song(0).rank, 3);
+}
+
+TEST_F(SavedFiles, ACopyThatCannotBeUpdatedIsToldOfOnceUntilItCanBeAgain) {
+    const auto copyIsBlocked = [this](bool isBlocked) {
+        fs::remove(File("UserData.gd.backup"));
+        if (isBlocked) fs::create_directory(File("UserData.gd.backup"));
+    };
+    const auto isTold = [this] {
+        game.Launch();
+        game.Run(3);
+        const std::string told = GameRig::Manager().popupMesBox->title->text;
+        game.Quit();
+        return Contains(told, "could not update the copy") && Contains(told, File("UserData.gd.backup").string());
+    };
+    copyIsBlocked(true);
+    EXPECT_TRUE(isTold());
+    EXPECT_FALSE(isTold());
+    copyIsBlocked(false);
+    EXPECT_FALSE(isTold());
+    copyIsBlocked(true);
+    EXPECT_TRUE(isTold());
 }
 
 TEST_F(SavedFiles, ADiskThatFillsDuringPlayIsToldOfOnceAndTheNextSaveAfterItHoldsEveryStar) {

@@ -41,6 +41,8 @@ Store ReadStore() {
     });
     if (store.reading.outcome == KeptFile::Outcome::Lost)
         Console::Warning("The preferences are damaged; the defaults are used.");
+    // Their next save tries again to put them in the file's place.
+    if (store.reading.outcome == KeptFile::Outcome::RestoredInMemory) store.hasChanged = true;
     return store;
 }
 

@@ -38,20 +38,54 @@ std::string Shortened(const std::filesystem::path& file) {
     return "~" + text.substr(std::string_view(home).size());
 }
 
-void Describe(const KeptFile::Reading& reading, std::string_view restored, std::string_view lost,
-              std::vector<std::string>& lines) {
-    if (reading.outcome == Outcome::Restored) lines.push_back(WithValue(restored, SavedOn(reading.copyTime)));
-    if (reading.outcome == Outcome::Lost) lines.push_back(Localized(lost));
-    if (!reading.damagedFile.empty()) lines.push_back(WithValue("DamagedFileKept", Shortened(reading.damagedFile)));
+struct Texts {
+    std::string_view restored, inMemory, lost;
+};
+
+bool IsDamaged(const KeptFile::Reading& reading) {
+    return reading.outcome != Outcome::Read && reading.outcome != Outcome::Missing;
+}
+
+void Describe(const KeptFile::Reading& reading, const Texts& texts, std::vector<std::string>& lines) {
+    if (reading.outcome == Outcome::Restored) lines.push_back(WithValue(texts.restored, SavedOn(reading.copyTime)));
+    if (reading.outcome == Outcome::RestoredInMemory)
+        lines.push_back(WithValue(texts.inMemory, SavedOn(reading.copyTime)));
+    if (reading.outcome == Outcome::Lost) lines.push_back(Localized(texts.lost));
+    if (IsDamaged(reading) && !reading.damagedFile.empty())
+        lines.push_back(WithValue("DamagedFileKept", Shortened(reading.damagedFile)));
+}
+
+// A copy that cannot be refreshed is told of once, and again only after it has been refreshed in between.
+bool IsCopyTroubleNews(const KeptFile::Reading& reading) {
+    const std::string key = "CopyTroubleTold:" + reading.file.filename().string();
+    const bool isFailing = reading.outcome == Outcome::Read && !reading.copyFailure.empty();
+    if (reading.outcome == Outcome::Read && reading.copyFailure.empty() && Preferences::Has(key)) {
+        Preferences::SetInt(key, 0);
+    }
+    if (!isFailing || Preferences::GetInt(key) == 1) return false;
+    Preferences::SetInt(key, 1);
+    Preferences::Save();
+    return true;
+}
+
+void DescribeCopyTrouble(const KeptFile::Reading& reading, std::vector<std::string>& lines) {
+    if (IsCopyTroubleNews(reading)) {
+        lines.push_back(WithValue("CopyNotRefreshed", Shortened(KeptFile::CopyOf(reading.file))));
+    }
 }
 
 }  // namespace
 
 std::string DamageReport(const KeptFile::Reading& save, const KeptFile::Reading& preferences) {
     std::vector<std::string> lines;
-    Describe(save, "ProgressRestored", "ProgressLost", lines);
-    Describe(preferences, "SettingsRestored", "SettingsLost", lines);
+    Describe(save, {"ProgressRestored", "ProgressInMemory", "ProgressLost"}, lines);
+    Describe(preferences, {"SettingsRestored", "SettingsInMemory", "SettingsLost"}, lines);
     return Join(lines, "\n\n");
+}
+
+std::string DamageHeading(const KeptFile::Reading& save, const KeptFile::Reading& preferences) {
+    if (IsDamaged(save)) return Localized("SavedFilesDamaged");
+    return Localized(IsDamaged(preferences) ? "SettingsDamaged" : "CopyNotRefreshedTitle");
 }
 
 std::string SaveFailureReport() {
@@ -73,10 +107,15 @@ Task GameUIManager::TellOfFailedSave() {
 
 bool GameUIManager::TellOfDamagedFiles() {
     if (std::exchange(hasToldOfDamage, true)) return false;
-    const std::string report = DamageReport(GameState::Get().saveReading, Preferences::Reading());
-    if (report.empty()) return false;
+    const KeptFile::Reading& save = GameState::Get().saveReading;
+    const KeptFile::Reading& preferences = Preferences::Reading();
+    std::vector<std::string> lines;
+    if (std::string damage = DamageReport(save, preferences); !damage.empty()) lines.push_back(std::move(damage));
+    DescribeCopyTrouble(save, lines);
+    DescribeCopyTrouble(preferences, lines);
+    if (lines.empty()) return false;
     // The greeting would cover the heading.
     UIToast::Hide(false);
-    popupMesBox->Show(Localized("SavedFilesDamaged"), report, "", true, {}, {});
+    popupMesBox->Show(DamageHeading(save, preferences), Join(lines, "\n\n"), "", true, {}, {});
     return true;
 }
