@@ -85,6 +85,35 @@ TEST_F(Catalogue, ARepeatedIdKeepsOnlyItsFirstSongAndRow) {
     EXPECT_EQ(Row(1).rank, 3);
 }
 
+TEST_F(Catalogue, OfTwoEntriesOfOneIdTheOneThatCanPlayStaysWithItsStarsInEitherOrder) {
+    for (const bool isBrokenFirst : {true, false}) {
+        player = {};
+        FillWith(2);
+        Row(1).rank = 3;
+        // Without addresses, and with no packaged notes of its id, an entry has nothing to play.
+        const TrackPtr broken = Song("s1", 1);
+        broken->urlAudio = broken->urlMidi = "";
+        const auto working = std::ranges::find(player.tracks, "s1", &Track::id);
+        player.tracks.insert(isBrokenFirst ? working : std::next(working), broken);
+        Rebuild();
+
+        EXPECT_THAT(Column(player.tracks, &Track::id), ElementsAre("", "s0", "s1", "")) << isBrokenFirst;
+        EXPECT_EQ(FindTrack(player, "s1")->urlMidi, "/music/s1.mid") << isBrokenFirst;
+        EXPECT_EQ(Row(1).rank, 3) << isBrokenFirst;
+    }
+}
+
+TEST_F(Catalogue, OfTwoRowsOfOneSongTheFirstStaysWithTheBetterOfEachResult) {
+    FillWith(2);
+    Row(1) = Stage{.id = "s1", .perfect = 90, .rank = 1, .unlock = 0, .index = 1};
+    player.stages.push_back(std::make_shared<Stage>(Stage{.id = "S1", .perfect = 40, .rank = 3, .unlock = 1}));
+    Stage* first = &Row(1);
+    Rebuild();
+    EXPECT_THAT(Column(player.stages, &Stage::id), ElementsAre("", "s0", "s1", ""));
+    EXPECT_EQ(&Row(1), first);
+    EXPECT_THAT((std::array{Row(1).rank, Row(1).perfect, Row(1).unlock}), ElementsAre(3, 90, 1));
+}
+
 TEST_F(Catalogue, LevelsFallBackEverySevenSongsAndSpeedHasACeiling) {
     FillWith(40);
     auto levels = Column(player.tracks, &Track::level);

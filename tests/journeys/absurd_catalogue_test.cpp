@@ -1,6 +1,7 @@
 // Catalogue entries of a save that no version of the game wrote.
 #include <climits>
 
+#include "flow/progress/unlock_rules.h"
 #include "journeys/journey.h"
 
 namespace {
@@ -65,6 +66,39 @@ TEST_F(AbsurdCatalogue, EverySongOfTheListStillOpensAndPlays) {
             game.Quit();
             game.LaunchToSongList();
         }
+        game.Quit();
+    }
+}
+
+TEST_F(AbsurdCatalogue, ASongWhoseIdAlsoNamesABrokenEntryPlaysAndKeepsItsStarsInEitherOrder) {
+    for (const bool isBrokenFirst : {true, false}) {
+        SCOPED_TRACE(isBrokenFirst ? "broken first" : "working first");
+        for (const auto& entry : std::filesystem::directory_iterator(game.dataFolder.Path())) {
+            std::filesystem::remove_all(entry);
+        }
+        game.StoreProgress([&](UserData& record) {
+            auto working = std::make_shared<Track>();
+            working->id = working->name = "own_song";
+            working->index = 1;
+            working->urlAudio = game.assetsFolder / "tracks/ode_to_joy.mp3";
+            working->urlMidi = game.assetsFolder / "tracks/ode_to_joy.mid";
+            // The same song, with neither its files nor any packaged ones.
+            auto broken = std::make_shared<Track>(*working);
+            broken->urlAudio = broken->urlMidi = "";
+            record.tracks.insert(record.tracks.begin() + 2, isBrokenFirst ? broken : working);
+            record.tracks.insert(record.tracks.begin() + 3, isBrokenFirst ? working : broken);
+            record.stages.push_back(std::make_shared<Stage>(Stage{.id = "own_song", .rank = 2, .unlock = 1}));
+        });
+        game.LaunchToSongList();
+        ASSERT_NE(FindStage(game.Record(), "own_song"), nullptr);
+        int song = 0;
+        while (game.Song(song).id != "own_song") ++song;
+        EXPECT_EQ(game.Song(song).rank, 2);
+
+        game.OpenSong(song);
+        game.Play();
+        game.Relaunch();
+        EXPECT_EQ(FindStage(game.Record(), "own_song")->rank, 3);
         game.Quit();
     }
 }

@@ -37,6 +37,24 @@ void DropRepeatedIds(std::vector<std::shared_ptr<Entry>>& entries) {
     }
 }
 
+// The first row of an id stays, as it is the one every lookup finds, and takes the better of each result of a repeat,
+// so that no star is lost with it.
+void MergeRepeatedRows(std::vector<StagePtr>& rows) {
+    for (auto row = rows.begin(); row != rows.end();) {
+        const StagePtr first = (*row)->id.empty() ? *row : FindIgnoringCase(rows, (*row)->id);
+        if (first == *row) {
+            ++row;
+            continue;
+        }
+        const Stage& repeat = **row;
+        FoldResult(*first, repeat.rank, repeat.process, repeat.perfect, repeat.bestScore);
+        if (repeat.unlock == 1) first->unlock = 1;
+        first->unlockTemp = std::max(first->unlockTemp, repeat.unlockTemp);
+        Console::Error("Merged a repeat of " + repeat.id);
+        row = rows.erase(row);
+    }
+}
+
 void CopyAddresses(const Track& from, Track& to) {
     to.urlAudio = from.urlAudio;
     to.urlMidi = from.urlMidi;
@@ -160,8 +178,9 @@ void RefreshAddresses(UserData& player, const std::vector<TrackPtr>& packaged) {
 
 void RebuildCatalogue(UserData& player, const GameConfig& config) {
     RemovePlaceholders(player.tracks);
-    DropRepeatedIds(player.tracks);
+    // Before the repeats go, so that of two entries of one id the one that can play stays.
     std::erase_if(player.tracks, LacksItsFiles);
+    DropRepeatedIds(player.tracks);
     player.tracks = SortedByIndex(player.tracks, Ties::NewestFirst, "UpdateTrackList -> line 1376: time cannot parse");
 
     int counter = 0;
@@ -177,7 +196,7 @@ void RebuildCatalogue(UserData& player, const GameConfig& config) {
 
 void RebuildStages(UserData& player, const GameConfig& config, const std::string& openSongs) {
     RemovePlaceholders(player.stages);
-    DropRepeatedIds(player.stages);
+    MergeRepeatedRows(player.stages);
     DropOrphanedRows(player);
 
     const auto tracks =
