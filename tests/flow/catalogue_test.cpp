@@ -186,6 +186,11 @@ TEST_F(Catalogue, AFartherSongCostsMoreVideosAndABorrowedSongDoesNotBlock) {
     for (const auto& [song, videos] : {std::pair{1, 2}, {2, 3}, {3, 3}, {4, 5}, {7, 5}}) {
         EXPECT_EQ(VideosStillNeeded(player, Row(song)), videos) << song;
     }
+    // A count of videos already watched that no game wrote neither adds videos nor overflows.
+    for (const auto& [paid, videos] : {std::pair{-3, 4}, {std::numeric_limits<int>::min(), 4}, {4, 0}}) {
+        Row(3).unlockPay = paid;
+        EXPECT_EQ(VideosStillNeeded(player, Row(3)), videos) << paid;
+    }
 
     EXPECT_EQ(Row(5).unlockType, UnlockType::Video);
     EXPECT_EQ(BlockingSong(player, config, Row(6))->id, "s5");
@@ -207,8 +212,10 @@ TEST_F(Catalogue, RulesHoldForRowsWhoseStoredNumbersLieAtTheirLimits) {
         Row(1).unlock = 0;
         Row(2).unlock = 0;
         EXPECT_EQ(OfferNextSong(player, config, Row(0)), nullptr) << limit;
-        const auto videos = VideosStillNeeded(player, Row(1));
-        EXPECT_LE(videos.value_or(0), 5) << limit;
+        // The song right after an open one, at either end of the indexes.
+        Row(0).index = limit < 0 ? limit : limit - 1;
+        Row(1).index = Row(0).index + 1;
+        EXPECT_EQ(VideosStillNeeded(player, Row(1)), limit < 0 ? 2 : 2 - 5) << limit;
     }
     // Absurd stars count as all three, and never as fewer than none.
     GameState::Player() = player;
