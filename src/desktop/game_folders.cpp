@@ -1,10 +1,12 @@
 #include "desktop/game_folders.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <system_error>
+#include <vector>
 
 #include <fcntl.h>
-#include <glib.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -24,6 +26,19 @@ constexpr const char* folderName = "velvet-kite";
 
 std::error_code LastError() {
     return {errno, std::generic_category()};
+}
+
+std::string AccountHome() {
+    const long suggested = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(suggested > 0 ? static_cast<std::size_t>(suggested) : 4096);
+    passwd entry{};
+    passwd* found = nullptr;
+    constexpr std::size_t largestEntryBytes = 1 << 20;
+    while (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE &&
+           buffer.size() < largestEntryBytes) {
+        buffer.resize(buffer.size() * 2);
+    }
+    return found && found->pw_dir ? found->pw_dir : "";
 }
 
 }  // namespace
@@ -48,8 +63,26 @@ fs::path AppIconIn(const fs::path& assetsFolder) {
     return assetsFolder / "sprites/app_icon.png";
 }
 
+fs::path UserDataHome(std::string_view xdgDataHome, std::string_view home, std::string_view accountHome) {
+    if (fs::path(xdgDataHome).is_absolute()) return xdgDataHome;
+    for (const fs::path chosen : {home, accountHome}) {
+        if (chosen.is_absolute()) return chosen / ".local/share";
+    }
+    return {};
+}
+
 fs::path DataFolderPath() {
-    return fs::absolute(g_get_user_data_dir()) / folderName;
+    const auto variable = [](const char* name) -> std::string_view {
+        const char* value = std::getenv(name);
+        return value ? value : "";
+    };
+    const fs::path home = UserDataHome(variable("XDG_DATA_HOME"), variable("HOME"), AccountHome());
+    if (home.empty()) {
+        throw StartupError(
+            "There is no home folder to keep the game's progress in. Set HOME to one, or XDG_DATA_HOME "
+            "to the folder for the data of programs.");
+    }
+    return home / folderName;
 }
 
 LockedDataFolder::LockedDataFolder() : path(DataFolderPath()) {
