@@ -75,7 +75,7 @@ fs::path WrittenPath(const fs::path& path) {
 
 // File systems without hard links, or a link that leads to another one, refuse with these.
 bool RefusesLinks(int error) {
-    return error == EPERM || error == EXDEV || error == EMLINK || error == ENOTSUP || error == EOPNOTSUPP;
+    return error == EPERM || error == EXDEV || error == EMLINK || error == EOPNOTSUPP;
 }
 
 void CopyStreamed(const fs::path& from, const fs::path& to) {

@@ -149,7 +149,7 @@ fs::path SetAside(const fs::path& file, bool mayCopy) {
         // Kept by a restore that was cut off before the copy took the file's place.
         if (fs::equivalent(file, SetAsideName(file, number), unknown)) return SetAsideName(file, number);
     }
-    const fs::path name = SetAsideName(file, number);
+    fs::path name = SetAsideName(file, number);
     try {
         KeepUnderAnotherName(file, name, mayCopy);
         return name;

@@ -11,10 +11,11 @@ void Damage(const fs::path& file) {
     ReplaceFile(file, Bytes(content.begin(), content.begin() + static_cast<std::ptrdiff_t>(content.size() / 2)));
 }
 
+// Without a name, no picture is taken.
 void LaunchAndShoot(Tour& game, const std::string& name) {
     game.Launch();
     game.WaitFor("MessageBox/OkButton");
-    game.Shoot(name);
+    if (!name.empty()) game.Shoot(name);
     game.Click("MessageBox/OkButton");
     game.WaitForSongList();
     game.WaitForToastToGo();
@@ -34,6 +35,25 @@ void VisitSavedFiles(Tour& game) {
     Damage(data / "UserData.gd");
     Damage(data / "UserData.gd.backup");
     LaunchAndShoot(game, "save_lost");
+
+    game.Quit();
+    Damage(data / "preferences.json");
+    LaunchAndShoot(game, "settings_damaged");
+
+    // A folder in the draft's place keeps the copy from being written back.
+    game.Quit();
+    Damage(data / "UserData.gd");
+    fs::create_directory(data / "UserData.gd.new");
+    LaunchAndShoot(game, "save_in_memory");
+    game.Quit();
+    fs::remove(data / "UserData.gd.new");
+    LaunchAndShoot(game, "");
+    game.Quit();
+
+    fs::remove(data / "UserData.gd.backup");
+    fs::create_directory(data / "UserData.gd.backup");
+    LaunchAndShoot(game, "copy_not_updated");
+    fs::remove(data / "UserData.gd.backup");
 
     // No file can take the place of a folder.
     fs::remove(data / "UserData.gd");
