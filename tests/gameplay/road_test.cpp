@@ -1,6 +1,9 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "base/text.h"
+#include "data/game_state.h"
 #include "engine/controls/image.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_graph.h"
@@ -157,6 +160,30 @@ TEST(Road, LeavesNothingBehindFromSongToSong) {
     playAndLeave();
     // The pools of effects may grow by one or two.
     EXPECT_NEAR(playAndLeave(), afterOne, 10);
+}
+
+TEST(Road, ASongWhoseOwnSpeedNoGameGaveRunsWithinWhatARunPlays) {
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float infinity = std::numeric_limits<float>::infinity();
+    struct Case {
+        float speed;
+        int levelAI;
+        float expected;
+    };
+    for (const Case test : {Case{1e9f, 0, 0.175f}, Case{1e9f, 1, 0.175f}, Case{infinity, 0, 0.175f},
+                            Case{-1, 0, 0.085f}, Case{nan, 0, 0.085f}, Case{nan, 1, 0.085f}}) {
+        PlayRig rig;
+        GameState::Config().levelAI = test.levelAI;
+        rig.OpenNotes(Every(0.6f, 30), 0, test.speed);
+        EXPECT_EQ(rig.Player().speed, test.expected) << test.speed << " " << test.levelAI;
+        // Each turn lies where the avatar is on its note.
+        const std::vector<PlayerState> turns = PlayRig::Turns();
+        ASSERT_GT(turns.size(), 10);
+        for (std::size_t i = 1; i < turns.size(); ++i) {
+            const float seconds = turns[i].atTime - turns[i - 1].atTime;
+            EXPECT_NEAR(glm::distance(turns[i - 1].point, turns[i].point), test.expected * 60 * seconds, 0.001f);
+        }
+    }
 }
 
 }  // namespace
