@@ -124,7 +124,7 @@ fs::path CopyOf(const fs::path& file) {
 Reading Read(const fs::path& file, std::uint64_t largestBytes, const std::function<void(ByteView)>& use) {
     Reading reading{.file = file};
     if (!IsThere(file)) {
-        if (!IsThere(CopyOf(file))) return reading;
+        if (!FileExists(CopyOf(file))) return reading;
         reading.damagedFile = LastSetAside(file);
         Restore(file, largestBytes, use, reading);
         return reading;

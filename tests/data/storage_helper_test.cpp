@@ -213,6 +213,12 @@ TEST_F(SaveFile, ADeletedOneDoesNotComeBackFromItsCopy) {
     StorageHelper::DeleteData("UserData");
     EXPECT_FALSE(FileExists(KeptFile::CopyOf(path)));
     EXPECT_FALSE(StorageHelper::LoadData("UserData"));
+
+    // Nor does a folder in the copy's place make a first launch look like lost progress.
+    std::filesystem::create_directory(KeptFile::CopyOf(path));
+    KeptFile::Reading reading;
+    EXPECT_FALSE(StorageHelper::LoadData("UserData", &reading));
+    EXPECT_EQ(reading.outcome, KeptFile::Outcome::Missing);
 }
 
 UserData WithProgress(int starts) {
