@@ -149,7 +149,7 @@ struct Arrangement {
 
 using Delivery = HttpTestServer::Delivery;
 const HttpTestServer::Answer good;
-// 512 bytes every tenth of a second, just above the slowest pace that counts as moving.
+// 5 KB a second, as from 512 bytes every tenth of a second: just above the slowest pace that counts as moving.
 const HttpTestServer::Answer crawling = {
     .delivery = Delivery::Endless, .declaresLength = false, .bytesPerSecond = 5120};
 const HttpTestServer::Answer silent = {.body = Bytes(1000), .delivery = Delivery::Stall};
