@@ -166,7 +166,9 @@ const Arrangement arrangements[] = {
     {"CrawlingTowardsTheCap", CrawlingTowards(WWWHelper::largestDownloadBytes)},
     {"SilentAfterDeclaringAHugeLength", {.body = Bytes(1000), .delivery = Delivery::Stall, .declaredLength = 60 << 20}},
     {"DrippingHeaders", {.headSeconds = 1000}},
-    {"BurstsOfAHugeFile", {.body = Bytes(60 << 20), .delivery = Delivery::Trickle, .trickleSeconds = 9}},
+    // 100 KB every 9 s, of a declared 60 MB.
+    {"BurstsTowardsAHugeLength",
+     {.body = Bytes(1 << 20), .delivery = Delivery::Trickle, .trickleSeconds = 9, .declaredLength = 60 << 20}},
     {"EndlessRedirects", {.status = 302, .location = "/EndlessRedirects/main.mp3"}},
     {"ThreeSilentMirrorsBeforeAGoodOne", {.status = 404}, {}, {silent, silent, silent, good}, {}, true},
     {"SilentEverywhereBeforeAGoodMirror", silent, {}, {silent, silent, silent, good}, {}, true},
@@ -178,6 +180,8 @@ const Arrangement arrangements[] = {
     {"TwoHundredSilentMirrors", silent, {}, std::vector(200, silent)},
     {"GoodAudioAndCrawlingNotes", good, crawling, {good, good}, {crawling, crawling}},
     {"GoodAudioAndSilentNotesEverywhere", good, silent, std::vector(20, good), std::vector(20, silent)},
+    // Each file only just in time: the audio from a slow mirror, the notes from the last mirror after silent ones.
+    {"LateAudioThenLateNotes", silent, silent, {{.bytesPerSecond = 40'000}, good, good}, {silent, silent, good}, true},
 };
 
 class AnyServers : public SongSources, public testing::WithParamInterface<Arrangement> {
