@@ -27,6 +27,16 @@ double DelayBeyondTuned(const SDL_AudioSpec& obtained) {
     return heardAfterBuffers * (obtained.samples - tunedBufferFrames) / obtained.freq;
 }
 
+// The streams hold seconds of sound ahead, so a look this often is plenty, and costs nothing when there is nothing to
+// do.
+constexpr auto feedingPause = std::chrono::milliseconds(5);
+
+void FeedStreams(const std::stop_token& stop, Mixer& mixer) {
+    while (!stop.stop_requested()) {
+        if (!mixer.FeedStreams()) std::this_thread::sleep_for(feedingPause);
+    }
+}
+
 bool StartDriver() {
     const QuietLibraries quiet;
     return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
@@ -47,12 +57,17 @@ OpenedDevice OpenDevice(const DeviceOpener& open, void (*fill)(void*, std::uint8
     return {id, DelayBeyondTuned(obtained)};
 }
 
-SoundCard::SoundCard(Mixer& mixer) : mixer(mixer), hasDriver(StartDriver()) {
+SoundCard::SoundCard(Mixer& mixer)
+    : mixer(mixer),
+      hasDriver(StartDriver()),
+      feeder([&mixer](const std::stop_token& stop) { FeedStreams(stop, mixer); }) {
     Reconnect();
     if (device == 0) Console::Warning("No sound card was found, so the game runs silently.");
 }
 
 SoundCard::~SoundCard() {
+    feeder.request_stop();
+    feeder.join();
     if (device != 0) SDL_CloseAudioDevice(device);
     if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }

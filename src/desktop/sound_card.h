@@ -1,9 +1,11 @@
-// Plays a mixer on the default sound card, and keeps the steady time that the audio clock is steered from.
+// Plays a mixer on the default sound card, keeps the steady time that the audio clock is steered from, and decodes the
+// mixer's long sounds ahead of it on a thread of its own.
 #pragma once
 
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <thread>
 
 struct SDL_AudioSpec;
 class Mixer;
@@ -43,4 +45,6 @@ private:
     const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
     bool hasDriver = false;
     std::uint32_t device = 0;
+    // Decodes the music ahead of the card, card or none, so that the spectrum still has samples. Stops first.
+    std::jthread feeder;
 };

@@ -7,6 +7,7 @@
 #include "gameplay/level/speed.h"
 #include "music/music_manager.h"
 #include "support/game/play_rig.h"
+#include "support/tones.h"
 
 namespace {
 
@@ -53,8 +54,8 @@ protected:
         constexpr double searched = 0.04;
         constexpr double compared = 0.1;
         constexpr int stride = 8;
-        const Pcm& song = MusicManager::Clip()->Data();
         const double span = 2 * searched + compared;
+        const SoundStretch song = ReadStretch(*MusicManager::Clip()->Sound(), songTime, songTime + span);
         const auto heard = rig.host.soundCard.Captured(expected - searched, expected - searched + span);
         const double rate = std::round(static_cast<double>(heard.size()) / span / 100) * 100;
 

@@ -22,14 +22,14 @@ std::vector<double> TimesOf(const std::vector<AnalysisEvent>& events) {
 TEST(AudioAnalysis, HearsOnsetsWithinFifteenMillisecondsAtEverySampleRate) {
     const std::vector<double> plucks = EvenTimes(0.5, 0.3137, 12);
     for (const int frequency : {8000, 11025, 22050, 32000, 44100, 48000}) {
-        const auto tracks = AnalyseAudio(MakePluckedSong(plucks, frequency), {.onsetGap = 0.15f});
+        const auto tracks = AnalyseAudio(ClipSound(MakePluckedSong(plucks, frequency)), {.onsetGap = 0.15f});
         ASSERT_EQ(tracks.size(), 1u);
         EXPECT_THAT(TimesOf(tracks[0].events), Pointwise(DoubleNear(0.015), plucks)) << frequency;
     }
 }
 
 TEST(AudioAnalysis, HearsTheTempoAndTheTuneWhenAsked) {
-    const auto tracks = AnalyseAudio(MakePluckedSong(EvenTimes(0.5, 0.5, 30)), {true, true, false});
+    const auto tracks = AnalyseAudio(ClipSound(MakePluckedSong(EvenTimes(0.5, 0.5, 30))), {true, true, false});
     ASSERT_EQ(tracks.size(), 2u);
     const AnalysisEvent& beat = tracks[0].events.at(tracks[0].events.size() / 2);
     EXPECT_NEAR(beat.bpm, 120, 3);
@@ -55,10 +55,11 @@ TEST(AudioAnalysis, OfCloseOnsetsKeepsTheStrongestTogether) {
 
 TEST(AudioAnalysis, ProgressRisesThroughAllPassesUntilItIsCancelled) {
     std::vector<float> shares;
-    const auto tracks = AnalyseAudio(MakePluckedSong(EvenTimes(0.5, 0.5, 2)), {true, true, true}, [&](float share) {
-        shares.push_back(share);
-        return share < 0.9f;
-    });
+    const auto tracks =
+        AnalyseAudio(ClipSound(MakePluckedSong(EvenTimes(0.5, 0.5, 2))), {true, true, true}, [&](float share) {
+            shares.push_back(share);
+            return share < 0.9f;
+        });
     EXPECT_TRUE(tracks.empty());
     EXPECT_TRUE(std::ranges::is_sorted(shares));
     EXPECT_NEAR(shares.back(), 0.9, 0.01);

@@ -178,7 +178,7 @@ TEST_F(OwnSong, ASongThatLosesTheAnalyserDoesNotGetTheOtherSongsNotes) {
 TEST_F(OwnSong, QuittingDuringTheAnalysisEndsItsThreadAndWritesNothing) {
     host.finishesBackgroundWork = false;
     AudioClipPtr clip = AudioClip::FromPcm("song", MakePluckedSong(EvenTimes(2, 0.3, 60)));
-    const std::weak_ptr<const Pcm> samples = clip->ShareData();
+    const std::weak_ptr<const ClipSound> samples = clip->ShareSound();
     Start(std::exchange(clip, nullptr));
     host.Step();
     host.Quit();

@@ -6,6 +6,8 @@
 void SimulatedSoundCard::Advance(double seconds) {
     monotonic += seconds;
     for (; nextBufferTime <= monotonic; nextBufferTime += bufferFrames / (Mixer::sampleRate * (1 + rateError))) {
+        // The game decodes on a thread of its own; here it is done in turn with the buffers, so that runs repeat.
+        if (isDecoding) mixer.FeedStreams();
         if (isWorking) PlayBuffer();
     }
     now = mixer.Now(monotonic);

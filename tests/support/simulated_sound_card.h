@@ -32,6 +32,8 @@ public:
     double rateError = 0;
     // False is a stalled card, or none.
     bool isWorking = true;
+    // False is a machine so busy that the sound is never decoded ahead.
+    bool isDecoding = true;
 
 private:
     static constexpr int bufferFrames = 512;

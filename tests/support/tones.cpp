@@ -37,3 +37,13 @@ Bytes EncodeMp3(const Pcm& sound, const std::string& options) {
     if (std::system(command.c_str()) != 0) throw std::runtime_error("Failed: " + command);
     return ReadFile(encoded);
 }
+
+SoundStretch ReadStretch(const ClipSound& sound, double from, double to) {
+    SoundStretch stretch{.first = std::max<std::int64_t>(0, std::llround(from * sound.Frequency())),
+                         .pcm = Pcm(sound.Frequency())};
+    std::vector<PcmFrame> frames(std::max<std::int64_t>(0, std::llround(to * sound.Frequency()) - stretch.first));
+    ClipSound::Reader reader(sound);
+    reader.Seek(stretch.first);
+    stretch.pcm.Append(std::span(frames).first(reader.Read(frames)));
+    return stretch;
+}

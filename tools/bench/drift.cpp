@@ -6,6 +6,7 @@
 #include "figures.h"
 #include "music/music_manager.h"
 #include "own_songs.h"
+#include "support/tones.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ constexpr double searchSeconds = 0.25;
 constexpr double leastLikeness = 0.95;
 
 // The cosine of the angle between the excerpt and the song from that frame on.
-double Likeness(std::span<const float> excerpt, const Pcm& song, std::int64_t firstFrame) {
+double Likeness(std::span<const float> excerpt, const SoundStretch& song, std::int64_t firstFrame) {
     double product = 0, excerptEnergy = 0, songEnergy = 0;
     for (std::int64_t frame = firstFrame; const double heard : excerpt) {
         const double original = song.MonoAt(frame++);
@@ -37,7 +38,7 @@ double Likeness(std::span<const float> excerpt, const Pcm& song, std::int64_t fi
 }
 
 // Where in the song the excerpt begins, in seconds. Nothing when it is silent or drowned.
-std::optional<double> Locate(std::span<const float> excerpt, const Pcm& song, double near) {
+std::optional<double> Locate(std::span<const float> excerpt, const SoundStretch& song, double near) {
     std::optional<double> place;
     double best = leastLikeness;
     const std::int64_t last = std::llround((near + searchSeconds) * song.Frequency());
@@ -56,13 +57,14 @@ double ListenForLead(GameRig& game) {
     for (int attempt = 0; attempt < attempts; ++attempt) {
         game.soundCard.StartCapture();
         game.Run(excerptSeconds);
-        const Pcm& song = MusicManager::Clip()->Data();
-        const double songClock = std::fmod(GameRig::Run().elapsedTime, song.Seconds());
+        const ClipSound& sound = *MusicManager::Clip()->Sound();
+        const double songClock = std::fmod(GameRig::Run().elapsedTime, sound.Seconds());
         const double from = game.soundCard.PlayingTime();
         game.Run(excerptSeconds);
         game.soundCard.StopCapture();
 
         const auto excerpt = game.soundCard.Captured(from, from + excerptSeconds);
+        const SoundStretch song = ReadStretch(sound, songClock - 2 * searchSeconds, songClock + 2 * searchSeconds);
         if (const auto place = Locate(excerpt, song, songClock)) return *place - songClock;
         game.Run(searchSeconds);
     }

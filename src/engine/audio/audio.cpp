@@ -32,7 +32,9 @@ void Audio::Attach(Mixer& mixer, double time) {
 
 void Audio::BeginFrame(double time) {
     Shared<AudioState>().time = time;
-    if (Output()) Output()->ReleaseEnded(time);
+    if (!Output()) return;
+    Output()->ReleaseEnded(time);
+    Output()->FollowStreams(time);
 }
 
 Mixer* Audio::Output() {

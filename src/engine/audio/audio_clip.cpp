@@ -1,6 +1,7 @@
 #include "engine/audio/audio_clip.h"
 
 #include <atomic>
+#include <stdexcept>
 
 #include "engine/io/resources.h"
 #include "engine/tasks/background_job.h"
@@ -8,14 +9,31 @@
 namespace {
 
 constexpr std::string_view extension = ".mp3";
+// A sound this short is decoded whole, so that a click sounds the moment it is asked for. The longer ones, the music,
+// are decoded as they play and always start ahead of time.
+constexpr double longestWholeSeconds = 20;
 // Giving a song's samples back to the system takes milliseconds, so another thread does it.
 constexpr float longClipSeconds = 10;
 
+Bytes ReadMp3File(const std::filesystem::path& path) {
+    // Opening a named pipe would wait for ever, and a device has no end.
+    if (!FileExists(path)) throw std::runtime_error("Cannot open " + path.string());
+    return ReadFile(path);
+}
+
+// A cancelled load leaves no sound.
+std::shared_ptr<const ClipSound> Load(Bytes mp3, const DecodeProgress& progress) {
+    Mp3Index index = IndexMp3(mp3, progress);
+    if (index.frameCount == 0) return nullptr;
+    if (index.Seconds() <= longestWholeSeconds) return std::make_shared<ClipSound>(DecodeMp3(mp3));
+    return std::make_shared<ClipSound>(std::move(mp3), std::move(index));
+}
+
 }  // namespace
 
-// The decoding thread owns `samples` and `error` until it clears `isLoading`.
+// The decoding thread owns `sound` and `error` until it clears `isLoading`.
 struct AudioClip::Content {
-    Pcm samples;
+    std::shared_ptr<const ClipSound> sound;
     std::string error;
     std::atomic<float> progress = 1;
     std::atomic<bool> isLoading = false;
@@ -33,12 +51,11 @@ AudioClip::~AudioClip() {
 }
 
 AudioClipPtr AudioClip::FromFile(const std::filesystem::path& path) {
-    return Decode(path.stem().string(), [path](const auto& progress) { return DecodeMp3File(path, progress); });
+    return Decode(path.stem().string(), [path] { return ReadMp3File(path); });
 }
 
 AudioClipPtr AudioClip::FromBytes(std::string name, Bytes content) {
-    return Decode(std::move(name),
-                  [content = std::move(content)](const auto& progress) { return DecodeMp3(content, progress); });
+    return Decode(std::move(name), [content = std::move(content)]() mutable { return std::move(content); });
 }
 
 AudioClipPtr AudioClip::FromResource(std::string_view resourceName) {
@@ -56,17 +73,17 @@ std::vector<AudioClipPtr> AudioClip::FromResourceFolder(std::string_view folder)
 
 AudioClipPtr AudioClip::FromPcm(std::string name, Pcm samples) {
     auto clip = std::make_shared<AudioClip>(std::move(name));
-    clip->content->samples = std::move(samples);
+    clip->content->sound = std::make_shared<ClipSound>(std::move(samples));
     return clip;
 }
 
-AudioClipPtr AudioClip::Decode(std::string name, std::function<Pcm(const DecodeProgress&)> decode) {
+AudioClipPtr AudioClip::Decode(std::string name, std::function<Bytes()> read) {
     auto clip = std::make_shared<AudioClip>(std::move(name));
     clip->content->progress = 0;
     clip->content->isLoading = true;
-    auto work = [content = clip->content, decode = std::move(decode)](std::stop_token stop) {
+    auto work = [content = clip->content, read = std::move(read)](std::stop_token stop) {
         try {
-            content->samples = decode([&](float share) {
+            content->sound = Load(read(), [&](float share) {
                 content->progress = share;
                 return !stop.stop_requested();
             });
@@ -93,11 +110,10 @@ std::string AudioClip::Error() const {
     return IsLoading() ? "" : content->error;
 }
 
-const Pcm& AudioClip::Data() const {
-    static constinit const Pcm nothing;
-    return IsLoading() ? nothing : content->samples;
+const ClipSound* AudioClip::Sound() const {
+    return IsLoading() ? nullptr : content->sound.get();
 }
 
-std::shared_ptr<const Pcm> AudioClip::ShareData() const {
-    return {content, &Data()};
+std::shared_ptr<const ClipSound> AudioClip::ShareSound() const {
+    return IsLoading() ? nullptr : content->sound;
 }

@@ -1,4 +1,5 @@
-// A named sound. It exists at once, and its samples arrive when another thread has decoded them.
+// A named sound. It exists at once, and its samples arrive when another thread has decoded them: a short sound whole,
+// a long one as its MP3 and an index, to be decoded as it plays.
 #pragma once
 
 #include <filesystem>
@@ -7,7 +8,7 @@
 #include <vector>
 
 #include "base/files.h"
-#include "engine/audio/mp3_decoder.h"
+#include "engine/audio/clip_sound.h"
 
 class AudioClip;
 using AudioClipPtr = std::shared_ptr<AudioClip>;
@@ -34,20 +35,21 @@ public:
     float Progress() const;
     std::string Error() const;
 
-    // Empty while loading, and unchanging afterwards, so any thread may read it.
-    const Pcm& Data() const;
+    // Absent while loading, and unchanging afterwards, so any thread may read it.
+    const ClipSound* Sound() const;
     // For a reader on another thread, which may outlast the clip.
-    std::shared_ptr<const Pcm> ShareData() const;
+    std::shared_ptr<const ClipSound> ShareSound() const;
 
-    float Length() const { return static_cast<float>(Data().Seconds()); }
-    std::int64_t Samples() const { return Data().FrameCount(); }
-    int Frequency() const { return Data().Frequency(); }
+    float Length() const { return static_cast<float>(Seconds()); }
+    double Seconds() const { return Sound() ? Sound()->Seconds() : 0; }
+    std::int64_t Samples() const { return Sound() ? Sound()->FrameCount() : 0; }
+    int Frequency() const { return Sound() ? Sound()->Frequency() : Pcm().Frequency(); }
 
 private:
     struct Content;
     struct Decoding;
 
-    static AudioClipPtr Decode(std::string name, std::function<Pcm(const DecodeProgress&)> decode);
+    static AudioClipPtr Decode(std::string name, std::function<Bytes()> read);
 
     std::string name;
     std::shared_ptr<Content> content;

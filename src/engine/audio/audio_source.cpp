@@ -87,21 +87,38 @@ void AudioSource::GetSpectrumData(std::span<float> amplitudes, int channel, FFTW
     }
     // A frame that asks twice pays once.
     const std::pair<std::int64_t, int> place(std::llround(Position() * clip->Frequency()), channel);
-    if (measured.empty() || place != measuredPlace) measured = spectrum->Measure(clip->Data(), place.first, channel);
+    if (measured.empty() || place != measuredPlace) measured = spectrum->Measure(FramesAround(place.first), channel);
     measuredPlace = place;
     std::ranges::transform(measured, amplitudes.begin(), [volume = Volume()](float level) { return level * volume; });
+}
+
+std::span<const PcmFrame> AudioSource::FramesAround(std::int64_t centre) {
+    spectrumFrames.resize(spectrum->FrameCount());
+    const std::int64_t first = centre - std::ssize(spectrumFrames) / 2;
+    const ClipSound* sound = clip->Sound();
+    Mixer* mixer = Audio::Output();
+    if (sound && !sound->IsStreamed()) {
+        for (std::size_t i = 0; i < spectrumFrames.size(); ++i) {
+            spectrumFrames[i] = sound->Whole().At(first + static_cast<std::int64_t>(i));
+        }
+    } else if (const auto stream = mixer ? mixer->StreamOf(voice) : nullptr) {
+        stream->Copy(first, spectrumFrames);
+    } else {
+        std::ranges::fill(spectrumFrames, PcmFrame{});
+    }
+    return spectrumFrames;
 }
 
 double AudioSource::Position() const {
     if (state == State::Stopped) return playback.startPosition;
     const double position = playback.PositionAt(Now());
-    const double length = clip->Data().Seconds();
+    const double length = clip->Seconds();
     if (length == 0) return clip->IsLoading() ? position : 0;
     return playback.loop ? std::fmod(position, length) : std::min(position, length);
 }
 
 bool AudioSource::HasEnded() const {
-    return !playback.loop && !clip->IsLoading() && playback.PositionAt(Now()) >= clip->Data().Seconds();
+    return !playback.loop && !clip->IsLoading() && playback.PositionAt(Now()) >= clip->Seconds();
 }
 
 // What has been played so far must not be counted again with a new pitch or loop.

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "engine/audio/audio.h"
 #include "engine/audio/playback.h"
@@ -55,6 +56,8 @@ private:
 
     double Now() const { return state == State::Playing ? Audio::DspTime() : heldAt; }
     double Position() const;
+    // What the spectrum measures around a frame of the clip.
+    std::span<const PcmFrame> FramesAround(std::int64_t centre);
     bool HasEnded() const;
     void MoveAnchorToNow();
     void StartVoice();
@@ -69,6 +72,7 @@ private:
     std::uint64_t voice = 0;
 
     std::unique_ptr<Spectrum> spectrum;
+    std::vector<PcmFrame> spectrumFrames;
     std::span<const float> measured;
     std::pair<std::int64_t, int> measuredPlace;  // frame and channel
 };

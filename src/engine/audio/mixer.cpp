@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/audio/audio_clip.h"
+
 namespace {
 
 constexpr float muteStep = 1 / (0.05 * Mixer::sampleRate);
@@ -58,8 +60,11 @@ Mixer::VoiceId Mixer::Start(std::shared_ptr<const AudioClip> clip, const Playbac
     Slot& slot = *std::ranges::min_element(slots, {}, endTime);
     Release(slot);
 
-    const std::scoped_lock lock(mutex);
-    slot = {++lastId, Voice(std::move(clip), playback, timing)};
+    {
+        const std::scoped_lock lock(mutex);
+        slot = {++lastId, Voice(std::move(clip), playback, timing)};
+    }
+    if (slot.voice.NeedsStream()) GiveStream(slot, playback.startTime);
     return lastId;
 }
 
@@ -78,6 +83,30 @@ void Mixer::ReleaseEnded(double time) {
     for (Slot& slot : slots) {
         if (slot.voice.IsInUse() && slot.voice.EndTime() + lingerSeconds < time) Release(slot);
     }
+}
+
+void Mixer::FollowStreams(double time) {
+    // As with ReleaseEnded, only this thread changes what is read here.
+    for (Slot& slot : slots) {
+        if (!slot.voice.IsInUse()) continue;
+        if (slot.voice.NeedsStream()) GiveStream(slot, time);
+        if (const auto& stream = slot.voice.Stream()) stream->Follow(slot.voice.FrameAt(time));
+    }
+}
+
+void Mixer::GiveStream(Slot& slot, double time) {
+    const Voice& voice = slot.voice;
+    auto stream =
+        std::make_shared<SampleStream>(voice.Clip()->ShareSound(), voice.FrameAt(time), voice.Loops(), missed);
+    feeder.Add(stream);
+    const std::scoped_lock lock(mutex);
+    slot.voice.SetStream(std::move(stream));
+}
+
+std::shared_ptr<const SampleStream> Mixer::StreamOf(VoiceId id) {
+    const std::scoped_lock lock(mutex);
+    const Voice* voice = Find(id);
+    return voice ? voice->Stream() : nullptr;
 }
 
 void Mixer::ReleaseAll() {

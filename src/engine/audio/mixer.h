@@ -2,9 +2,11 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <mutex>
 
 #include "engine/audio/audio_clock.h"
+#include "engine/audio/sample_stream.h"
 #include "engine/audio/voice.h"
 
 // `monotonic` is always the host's own steady clock, in seconds since about the time that the mixer was made.
@@ -31,6 +33,15 @@ public:
 
     // Lets go of the clips of voices that ended before `time`, here and not on the card's thread.
     void ReleaseEnded(double time);
+    // Every frame: gives each long sound that plays a stream, and tells the stream where it plays at `time`.
+    void FollowStreams(double time);
+    // For a thread that is neither the main one nor the card's: decodes the streams ahead of where they play. Answers
+    // whether it had anything to do.
+    bool FeedStreams() { return feeder.Feed(); }
+    // Frames of streams that were to sound before they were decoded, and were silent instead. Never more than none.
+    std::int64_t MissedFrames() const { return missed->load(std::memory_order_relaxed); }
+    // What a voice plays, for the main thread; absent for a sound that is kept whole.
+    std::shared_ptr<const SampleStream> StreamOf(VoiceId id);
     void ReleaseAll();
 
     // Everything keeps its time, unheard.
@@ -44,10 +55,13 @@ private:
 
     Voice* Find(VoiceId id);
     void Release(Slot& slot);
+    void GiveStream(Slot& slot, double time);
 
     std::mutex mutex;
     AudioClock clock;
     std::array<Slot, 48> slots;
+    StreamFeeder feeder;
+    std::shared_ptr<std::atomic<std::int64_t>> missed = std::make_shared<std::atomic<std::int64_t>>(0);
     VoiceId lastId = 0;
     bool isMuted = false;
     float masterGain = 1;

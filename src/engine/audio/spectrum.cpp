@@ -39,10 +39,9 @@ Spectrum::Spectrum(std::size_t size, FFTWindow window)
     for (float& weight : weights) weight *= scale;
 }
 
-std::span<const float> Spectrum::Measure(const Pcm& pcm, std::int64_t centre, int channel) {
-    const std::int64_t first = centre - std::ssize(amplitudes);
-    for (std::int64_t i = 0; i < std::ssize(samples); ++i) {
-        const PcmFrame frame = pcm.At(first + i);
+std::span<const float> Spectrum::Measure(std::span<const PcmFrame> frames, int channel) {
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const PcmFrame frame = i < frames.size() ? frames[i] : PcmFrame{};
         samples[i] = weights[i] * static_cast<float>(channel == 0 ? frame.left : frame.right);
     }
     kiss_fftr(plan.get(), samples.data(), reinterpret_cast<kiss_fft_cpx*>(bins.data()));

@@ -19,8 +19,11 @@ public:
 
     bool Fits(std::size_t size, FFTWindow other) const { return size == amplitudes.size() && other == window; }
 
-    // Evenly spaced from 0 Hz to half the sample rate, for the frames around `centre`. A full-scale sine reads 1.
-    std::span<const float> Measure(const Pcm& pcm, std::int64_t centre, int channel);
+    // How many frames it measures at a time: half of them before the place measured.
+    std::size_t FrameCount() const { return samples.size(); }
+
+    // Evenly spaced from 0 Hz to half the sample rate, for FrameCount() frames. A full-scale sine reads 1.
+    std::span<const float> Measure(std::span<const PcmFrame> frames, int channel);
 
 private:
     FFTWindow window;

@@ -9,7 +9,9 @@
 #include "engine/audio/playback.h"
 
 class AudioClip;
-class Pcm;
+class ClipSound;
+class SampleStream;
+struct PcmFrame;
 
 struct StereoSample {
     float left = 0;
@@ -24,20 +26,32 @@ public:
     Voice() = default;
     Voice(std::shared_ptr<const AudioClip> clip, const Playback& playback, Timing timing);
 
-    void Change(const Playback& changed) { playback = changed; }
+    void Change(const Playback& changed);
     void StopAt(double time) { stopTime = std::min(stopTime, time); }
 
     bool IsInUse() const { return clip != nullptr; }
     // On the audio clock; infinite while no end is in sight.
     double EndTime() const;
 
+    // A long sound is read from a stream, which the voice is given once the clip has loaded.
+    bool NeedsStream() const;
+    void SetStream(std::shared_ptr<SampleStream> newStream) { stream = std::move(newStream); }
+    const std::shared_ptr<SampleStream>& Stream() const { return stream; }
+    const std::shared_ptr<const AudioClip>& Clip() const { return clip; }
+    bool Loops() const { return playback.loop; }
+    // The frame of the clip that sounds at `time` of the audio clock.
+    std::int64_t FrameAt(double time) const;
+
     // Adds this voice to the frames that begin at `firstFrame` of the audio clock.
     void AddTo(std::span<StereoSample> output, std::int64_t firstFrame);
 
 private:
-    void JoinAt(std::int64_t frame, const Pcm& pcm);
+    void JoinAt(std::int64_t frame, int frequency);
+    PcmFrame FrameOf(const ClipSound& sound, std::int64_t index) const;
+    StereoSample SampleAt(const ClipSound& sound, double at) const;
 
     std::shared_ptr<const AudioClip> clip;
+    std::shared_ptr<SampleStream> stream;
     Playback playback;
     Timing timing = Timing::Exact;
     double stopTime = std::numeric_limits<double>::infinity();

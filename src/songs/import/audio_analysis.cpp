@@ -15,12 +15,20 @@ std::vector<AnalysisTrack> EmptyTracks(const AnalysisRequest& request) {
 }
 
 // False when it was cancelled.
-bool Listen(AnalysisTrack& track, const Pcm& sound, const AnalysisProgress& progress) {
+// Each pass reads the sound anew, so that a long song is never held whole.
+bool Listen(AnalysisTrack& track, const ClipSound& sound, const AnalysisProgress& progress) {
     const auto detector = MakeDetector(track.kind, sound.Frequency());
     std::vector<float> hop(detector->HopSize());
+    std::vector<PcmFrame> frames(hop.size());
+    ClipSound::Reader reader(sound);
     for (std::int64_t position = 0; position < sound.FrameCount();) {
-        if (!progress(static_cast<float>(position) / sound.FrameCount())) return false;
-        for (float& sample : hop) sample = sound.MonoAt(position++);
+        if (!progress(static_cast<float>(position) / static_cast<float>(sound.FrameCount()))) return false;
+        const std::size_t count = reader.Read(frames);
+        std::fill(frames.begin() + static_cast<std::ptrdiff_t>(count), frames.end(), PcmFrame{});
+        std::ranges::transform(frames, hop.begin(), [](PcmFrame frame) {
+            return static_cast<float>(frame.left + frame.right) / (2 * Pcm::fullScale);
+        });
+        position += std::ssize(hop);
         detector->Hear(hop);
     }
     track.events = std::move(detector->events);
@@ -29,7 +37,7 @@ bool Listen(AnalysisTrack& track, const Pcm& sound, const AnalysisProgress& prog
 
 }  // namespace
 
-std::vector<AnalysisTrack> AnalyseAudio(const Pcm& sound, const AnalysisRequest& request,
+std::vector<AnalysisTrack> AnalyseAudio(const ClipSound& sound, const AnalysisRequest& request,
                                         const AnalysisProgress& progress) {
     std::vector<AnalysisTrack> tracks = EmptyTracks(request);
     for (std::size_t pass = 0; pass < tracks.size(); ++pass) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/pcm.h"
+#include "engine/audio/clip_sound.h"
 
 enum class AnalysisKind { Beats, Chroma, Onsets };
 
@@ -37,7 +37,7 @@ struct AnalysisRequest {
 using AnalysisProgress = std::function<bool(float)>;
 
 // Throws std::runtime_error when the sound's sample rate is of no use.
-std::vector<AnalysisTrack> AnalyseAudio(const Pcm& sound, const AnalysisRequest& request,
+std::vector<AnalysisTrack> AnalyseAudio(const ClipSound& sound, const AnalysisRequest& request,
                                         const AnalysisProgress& progress = {});
 
 // Of onsets in time order, those at least `gap` seconds apart whose strengths have the greatest sum. Taking the first

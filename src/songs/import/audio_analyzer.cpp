@@ -6,8 +6,9 @@ void AudioAnalyzer::Analyze(const AudioClip& clip, const AnalysisRequest& reques
     tracks.clear();
     // A job that was given up may still write to the old one.
     progress = std::make_shared<std::atomic<float>>();
-    job.emplace([sound = clip.ShareData(), request, progress = progress](std::stop_token stop) {
-        return AnalyseAudio(*sound, request, [&](float share) {
+    job.emplace([sound = clip.ShareSound(), request, progress = progress](std::stop_token stop) {
+        const ClipSound silence{Pcm()};
+        return AnalyseAudio(sound ? *sound : silence, request, [&](float share) {
             *progress = share;
             return !stop.stop_requested();
         });

@@ -1,0 +1,137 @@
+// A long sound is decoded a little ahead of where it plays. What is heard must be what a whole decoding holds.
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "engine/audio/audio_source.h"
+#include "support/folders.h"
+#include "support/headless_host.h"
+#include "support/tones.h"
+
+namespace {
+
+constexpr double rate = Mixer::sampleRate;
+
+class StreamedClipTest : public testing::Test {
+protected:
+    StreamedClipTest() {
+        host.Launch();
+        source = SceneObject::Create("Music").Add<AudioSource>();
+        card.StartCapture();
+        host.Run(0.1);
+    }
+
+    AudioClipPtr Loaded(AudioClipPtr clip) {
+        host.RunUntil([&] { return !clip->IsLoading(); }, 5, "the clip");
+        return clip;
+    }
+
+    // Starts at a whole second of the clock, `from` seconds into the clip, and answers that second.
+    double PlayFrom(const AudioClipPtr& clip, double from, bool loop = false, float pitch = 1) {
+        source->SetClip(clip);
+        source->SetLoop(loop);
+        source->SetPitch(pitch);
+        source->SetTime(from);
+        const double start = std::round(host.Now() + 1);
+        source->PlayScheduled(start);
+        return start;
+    }
+
+    static float MonoAt(const Pcm& whole, std::int64_t frame, bool loop) {
+        return whole.MonoAt(loop ? frame % whole.FrameCount() : frame);
+    }
+
+    HeadlessHost host;
+    SimulatedSoundCard& card = host.soundCard;
+    Ref<AudioSource> source;
+    const Pcm song = DecodeMp3File(BuildFolder() / "assets/tracks/blue_danube.mp3");
+};
+
+TEST_F(StreamedClipTest, ALongSongSoundsSampleForSampleFromAnyPlaceAndAcrossItsLoop) {
+    const AudioClipPtr clip = Loaded(AudioClip::FromResource("tracks/blue_danube"));
+    ASSERT_TRUE(clip->Sound()->IsStreamed());
+    EXPECT_EQ(clip->Sound()->Whole().FrameCount(), 0) << "the decoded song is held whole";
+    EXPECT_EQ(clip->Samples(), song.FrameCount());
+
+    const std::int64_t last = song.FrameCount() - 1;
+    struct Case {
+        std::int64_t firstFrame;
+        bool loop;
+    };
+    for (const auto [firstFrame, loop] : {Case{0, false}, Case{2'703'717, false}, Case{65'535, false},
+                                          Case{last - 44'100, true}, Case{last - 2'000, false}}) {
+        const double start = PlayFrom(clip, static_cast<double>(firstFrame) / rate, loop);
+        host.Run(3.2);
+        // Past the fade-in of the first four milliseconds.
+        const std::int64_t skipped = 441;
+        const auto heard = card.Captured(start + skipped / rate, start + 2 + skipped / rate);
+        for (std::size_t i = 0; i < heard.size(); ++i) {
+            const std::int64_t frame = firstFrame + skipped + static_cast<std::int64_t>(i);
+            ASSERT_NEAR(heard[i], loop || frame < song.FrameCount() ? MonoAt(song, frame, loop) : 0, 1e-6)
+                << "frame " << frame << " of a start at " << firstFrame;
+        }
+    }
+    EXPECT_EQ(card.Output().MissedFrames(), 0);
+}
+
+TEST_F(StreamedClipTest, SoundsAsTheWholeClipDoesWhenResampledSlowedAndLooped) {
+    const Bytes file = EncodeMp3(MakeTone(25, 310, 0.5, 48000), "-b 128");
+    const AudioClipPtr streamed = Loaded(AudioClip::FromBytes("streamed", file));
+    const AudioClipPtr whole = AudioClip::FromPcm("whole", DecodeMp3(file));
+    ASSERT_TRUE(streamed->Sound()->IsStreamed());
+
+    std::vector<std::vector<float>> heard;
+    for (const AudioClipPtr& clip : {whole, streamed}) {
+        const double start = PlayFrom(clip, 23.5, true, 0.75f);
+        host.RunUntil([&] { return host.Now() >= start + 3.6; });
+        const auto captured = card.Captured(start, start + 3.5);
+        heard.emplace_back(captured.begin(), captured.end());
+    }
+    ASSERT_EQ(heard[0].size(), heard[1].size());
+    ASSERT_EQ(std::ssize(heard[0]), std::llround(3.5 * rate));
+    for (std::size_t i = 0; i < heard[0].size(); ++i) ASSERT_NEAR(heard[1][i], heard[0][i], 1e-6) << i;
+    EXPECT_GT(*std::ranges::max_element(heard[1]), 0.4f);
+}
+
+TEST_F(StreamedClipTest, SoundThatIsNotDecodedInTimeIsSilentCountedAndKeepsTheClock) {
+    const AudioClipPtr clip = Loaded(AudioClip::FromResource("tracks/blue_danube"));
+    card.isDecoding = false;
+    const double start = PlayFrom(clip, 10);
+    host.Run(2);
+    EXPECT_EQ(card.Peak(start, host.Now()), 0);
+    EXPECT_NEAR(card.Output().MissedFrames(), (host.Now() - start) * rate, 2000);
+    EXPECT_NEAR(source->Time(), 10 + host.Now() - start, 0.001);
+
+    card.isDecoding = true;
+    host.Run(0.5);
+    const double from = host.Now() - 0.2;
+    const auto heard = card.Captured(from, host.Now());
+    const auto firstFrame = std::llround((10 + from - start) * rate);
+    for (std::size_t i = 0; i < heard.size(); ++i) {
+        ASSERT_NEAR(heard[i], song.MonoAt(firstFrame + static_cast<std::int64_t>(i)), 1e-6) << i;
+    }
+}
+
+TEST_F(StreamedClipTest, TheSpectrumOfAStreamedSongIsThatOfItsSamples) {
+    constexpr std::size_t size = 1024;
+    const AudioClipPtr clip = Loaded(AudioClip::FromResource("tracks/blue_danube"));
+    PlayFrom(clip, 30);
+    host.Run(2.5);
+    std::vector<float> measured(size);
+    source->GetSpectrumData(measured, 1, FFTWindow::Hanning);
+
+    Spectrum spectrum(size, FFTWindow::Hanning);
+    const std::int64_t centre = std::llround(source->Time() * rate);
+    std::vector<PcmFrame> frames(2 * size);
+    for (std::size_t i = 0; i < frames.size(); ++i)
+        frames[i] = song.At(centre - std::ssize(measured) + static_cast<std::int64_t>(i));
+    const auto expected = spectrum.Measure(frames, 1);
+    float loudest = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        ASSERT_NEAR(measured[i], expected[i] * source->Volume(), 1e-6) << "bin " << i;
+        loudest = std::max(loudest, expected[i]);
+    }
+    EXPECT_GT(loudest, 0.001);
+}
+
+}  // namespace
