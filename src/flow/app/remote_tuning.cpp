@@ -28,7 +28,8 @@ struct Text {};
 
 constexpr double anyCount = std::numeric_limits<int>::max();
 constexpr TuningRange onOrOff{0, 1};
-// Nothing reads these; a count or a wait is never below 0, and any larger one only means fewer adverts or reminders.
+// Counts and waits of the adverts and reminders: never below 0, and a larger one only means fewer of them. The advert
+// hub adds its waits up in doubles.
 constexpr Rule count{{0, anyCount}};
 // The lives text never shows more than 999.
 constexpr double mostLives = 999;

@@ -118,7 +118,7 @@ void AssignLevels(const std::vector<TrackPtr>& tracks, const GameConfig& config)
         const bool beginsBlock = position % songsPerBlock == 1 && position > 1;
         track.level = beginsBlock ? count - levelRelief : count;
         const float speed = std::max(config.levelSpeed + speedStep * track.level, config.levelSpeed);
-        // The scale comes after the cap, so the cap alone cannot keep the song playable.
+        // The scale comes after the cap, so only the run's own bounds keep the song playable.
         track.speed = WithinRunSpeeds(std::min(speed, speedMax) * config.levelScale);
         count = track.level + 1;
     }

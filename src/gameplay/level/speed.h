@@ -5,7 +5,7 @@
 #include <cmath>
 
 // What a run ever plays at, whatever a song, its record or the tuning say: the game's own levels, with room below
-// them for a song that keeps beating the player. The camera and the tiles are made for these.
+// them for a song that keeps beating the player. Much faster, the camera draws back until the avatar is a speck.
 constexpr float slowestRunSpeed = 0.085f;
 constexpr float fastestRunSpeed = 0.175f;
 
