@@ -33,7 +33,7 @@ constexpr auto feedingPause = std::chrono::milliseconds(5);
 
 void FeedStreams(const std::stop_token& stop, Mixer& mixer) {
     while (!stop.stop_requested()) {
-        if (!mixer.FeedStreams()) std::this_thread::sleep_for(feedingPause);
+        if (!mixer.FeedStreams()) mixer.WaitForStreams(feedingPause);
     }
 }
 

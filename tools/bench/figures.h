@@ -12,7 +12,7 @@ struct SessionFigures {
 // Hears every preview, then plays the densest song, sees its result and returns. Every frame is painted.
 SessionFigures MeasureSession(const TimedGame::Log& log);
 
-// The median own work on a road of 5,000 notes, over that on one of 200.
+// The median own work on the road of the longest song that plays, of 4,340 notes, over that on one of 200.
 double MeasureLongSongRatio(const TimedGame::Log& log);
 
 // How far what the sound card plays moves against the song clock, in ten minutes with twenty pauses.

@@ -7,8 +7,8 @@
 namespace {
 
 constexpr int shortNotes = 200;
-// About nineteen minutes, near the longest song that plays.
-constexpr int longNotes = 4000;
+// Twenty minutes of audio, less a few seconds: the longest song that plays.
+constexpr int longNotes = 4340;
 
 // Always as the first song of the list, since a song's place sets its speed and its level.
 FrameTimes PlayRoad(const TimedGame::Log& log, int noteCount) {

@@ -28,14 +28,12 @@ void PrintSession(const Log& log) {
 struct Measurement {
     std::string_view name;
     void (*print)(const Log& log);
-    // Whether its songs are of an ordinary length, up to four minutes, and so count towards the peak memory.
-    bool isOrdinary = true;
 };
 
 constexpr std::array<Measurement, 5> measurements{{
     {"session", PrintSession},
-    {"long-song", [](const Log& log) { Print("long_song_frame_ratio", MeasureLongSongRatio(log)); }, false},
-    {"drift", [](const Log& log) { Print("drift_ms", MeasureDriftMs(log)); }, false},
+    {"long-song", [](const Log& log) { Print("long_song_frame_ratio", MeasureLongSongRatio(log)); }},
+    {"drift", [](const Log& log) { Print("drift_ms", MeasureDriftMs(log)); }},
     {"launch", [](const Log&) { Print("launch_overhead_ms", MeasureLaunchOverheadMs()); }},
     {"import", [](const Log& log) { Print("import_speed_x", MeasureImportSpeed(log)); }},
 }};
@@ -68,11 +66,11 @@ double RunInNewProcess(std::string name, bool isVerbose) {
 }
 
 // Each starts like a player's game, with no caches that another has warmed and no memory that another has left behind.
+// The peak is that of them all, the longest song's included.
 void MeasureAll(bool isVerbose) {
     double peakMegabytes = 0;
     for (const Measurement& measurement : measurements) {
-        const double megabytes = RunInNewProcess(std::string(measurement.name), isVerbose);
-        if (measurement.isOrdinary) peakMegabytes = std::max(peakMegabytes, megabytes);
+        peakMegabytes = std::max(peakMegabytes, RunInNewProcess(std::string(measurement.name), isVerbose));
     }
     Print("peak_rss_mb", peakMegabytes);
 }

@@ -64,7 +64,8 @@ Mixer::VoiceId Mixer::Start(std::shared_ptr<const AudioClip> clip, const Playbac
         const std::scoped_lock lock(mutex);
         slot = {++lastId, Voice(std::move(clip), playback, timing)};
     }
-    if (slot.voice.NeedsStream()) GiveStream(slot, playback.startTime);
+    // A resumed sound began long ago, and is to be read from where it is now.
+    if (slot.voice.NeedsStream()) GiveStream(slot, std::max(playback.startTime, frameTime));
     return lastId;
 }
 
@@ -86,6 +87,7 @@ void Mixer::ReleaseEnded(double time) {
 }
 
 void Mixer::FollowStreams(double time) {
+    frameTime = time;
     // As with ReleaseEnded, only this thread changes what is read here.
     for (Slot& slot : slots) {
         if (!slot.voice.IsInUse()) continue;

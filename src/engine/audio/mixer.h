@@ -38,6 +38,8 @@ public:
     // For a thread that is neither the main one nor the card's: decodes the streams ahead of where they play. Answers
     // whether it had anything to do.
     bool FeedStreams() { return feeder.Feed(); }
+    // For that thread, between feeds: returns as soon as a new stream needs feeding, or after `longest`.
+    void WaitForStreams(std::chrono::milliseconds longest) { feeder.Wait(longest); }
     // Frames of streams that were to sound before they were decoded, and were silent instead. Never more than none.
     std::int64_t MissedFrames() const { return missed->load(std::memory_order_relaxed); }
     // What a voice plays, for the main thread; absent for a sound that is kept whole.
@@ -61,6 +63,8 @@ private:
     AudioClock clock;
     std::array<Slot, 48> slots;
     StreamFeeder feeder;
+    // The audio clock as the main thread last saw it.
+    double frameTime = 0;
     std::shared_ptr<std::atomic<std::int64_t>> missed = std::make_shared<std::atomic<std::int64_t>>(0);
     VoiceId lastId = 0;
     bool isMuted = false;

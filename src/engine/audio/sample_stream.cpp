@@ -51,12 +51,16 @@ std::int64_t SampleStream::Place(std::int64_t frame) const {
 }
 
 void SampleStream::Follow(std::int64_t frame) {
+    const std::int64_t length = sound->FrameCount();
+    if (length == 0) return;
+    // The nearest lap to where it played last, but never one before the first.
     const std::int64_t place = Place(frame);
-    if (place >= 0) wanted.store(place, std::memory_order_relaxed);
+    wanted.store(place >= 0 ? place : (frame % length + length) % length, std::memory_order_relaxed);
 }
 
 PcmFrame SampleStream::Slot(std::int64_t place) const {
-    return Unpack(ring[static_cast<std::size_t>(place & mask)].load(std::memory_order_relaxed));
+    // Acquired, so that a reader who sees a frame written over also sees the beginning that moved past it.
+    return Unpack(ring[static_cast<std::size_t>(place & mask)].load(std::memory_order_acquire));
 }
 
 PcmFrame SampleStream::At(std::int64_t frame) const {
@@ -65,9 +69,7 @@ PcmFrame SampleStream::At(std::int64_t frame) const {
     // The feeder moves the beginning on before it writes over what was there, so what is read here stays valid.
     const std::int64_t last = end.load(std::memory_order_acquire);
     if (place >= begin.load(std::memory_order_acquire) && place < last) return Slot(place);
-    // Only a frame that is still to be decoded is missing; one before the stream's start is never played but only
-    // drawn through, at a start.
-    if (place >= last) missed->fetch_add(1, std::memory_order_relaxed);
+    missed->fetch_add(1, std::memory_order_relaxed);
     return {};
 }
 
@@ -82,8 +84,7 @@ bool SampleStream::Copy(std::int64_t first, std::span<PcmFrame> frames) const {
         isWhole = isWhole && isThere;
     }
     // Whatever the feeder wrote over meanwhile lies before the beginning by now.
-    std::atomic_thread_fence(std::memory_order_acquire);
-    if (start >= 0 && start < begin.load(std::memory_order_relaxed)) {
+    if (start >= 0 && start < begin.load(std::memory_order_acquire)) {
         std::ranges::fill(frames, PcmFrame{});
         return false;
     }
@@ -110,9 +111,8 @@ bool SampleStream::Fill() {
     }
     const std::int64_t kept = std::max(first, want - behindFrames);
     if (kept > first) {
-        begin.store(kept, std::memory_order_relaxed);
-        // Readers that see what is written next also see that the beginning has moved.
-        std::atomic_thread_fence(std::memory_order_release);
+        // Before anything is written over.
+        begin.store(kept, std::memory_order_release);
         first = kept;
     }
 
@@ -127,7 +127,7 @@ bool SampleStream::Fill() {
         if (count == 0) break;
         for (std::size_t i = 0; i < count; ++i) {
             ring[static_cast<std::size_t>((last + static_cast<std::int64_t>(i)) & mask)].store(
-                Pack(block[i]), std::memory_order_relaxed);
+                Pack(block[i]), std::memory_order_release);
         }
         last += static_cast<std::int64_t>(count);
         end.store(last, std::memory_order_release);
@@ -137,9 +137,20 @@ bool SampleStream::Fill() {
 }
 
 void StreamFeeder::Add(const std::shared_ptr<SampleStream>& stream) {
-    const std::scoped_lock lock(mutex);
-    std::erase_if(streams, [](const auto& held) { return held.expired(); });
-    streams.push_back(stream);
+    {
+        const std::scoped_lock lock(mutex);
+        std::erase_if(streams, [](const auto& held) { return held.expired(); });
+        streams.push_back(stream);
+        hasNew = true;
+    }
+    // A sound that starts at once must not wait for the feeder's next look.
+    added.notify_one();
+}
+
+void StreamFeeder::Wait(std::chrono::milliseconds longest) {
+    std::unique_lock lock(mutex);
+    added.wait_for(lock, longest, [this] { return hasNew; });
+    hasNew = false;
 }
 
 bool StreamFeeder::Feed() {

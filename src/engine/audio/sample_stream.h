@@ -3,6 +3,8 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -63,8 +65,12 @@ public:
     void Add(const std::shared_ptr<SampleStream>& stream);
     // Tops up every stream that is still in use. Answers whether it decoded anything.
     bool Feed();
+    // Returns when a stream is added, or after `longest` at the latest.
+    void Wait(std::chrono::milliseconds longest);
 
 private:
     std::mutex mutex;
+    std::condition_variable added;
+    bool hasNew = false;
     std::vector<std::weak_ptr<SampleStream>> streams;
 };

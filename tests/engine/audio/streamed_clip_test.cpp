@@ -1,5 +1,7 @@
 // A long sound is decoded a little ahead of where it plays. What is heard must be what a whole decoding holds.
+#include <array>
 #include <cmath>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -93,6 +95,32 @@ TEST_F(StreamedClipTest, SoundsAsTheWholeClipDoesWhenResampledSlowedAndLooped) {
     EXPECT_GT(*std::ranges::max_element(heard[1]), 0.4f);
 }
 
+TEST_F(StreamedClipTest, SoundsInItsPlaceAfterAPauseAndASeek) {
+    const AudioClipPtr clip = Loaded(AudioClip::FromResource("tracks/blue_danube"));
+    // What was heard in the last half second is the song where the source says it is.
+    const auto expectHeardInPlace = [&](const char* when) {
+        const double from = host.Now() - 0.5;
+        const auto heard = card.Captured(from, host.Now());
+        const auto firstFrame = std::llround((source->Time() - (host.Now() - from)) * rate);
+        for (std::size_t i = 0; i < heard.size(); ++i) {
+            ASSERT_NEAR(heard[i], song.MonoAt(firstFrame + static_cast<std::int64_t>(i)), 1e-6) << when << " " << i;
+        }
+    };
+    // Resumed more than half the song after where it began.
+    PlayFrom(clip, 2, true);
+    host.Run(clip->Length() / 2 + 5);
+    source->Pause();
+    host.Run(1);
+    source->UnPause();
+    host.Run(1);
+    expectHeardInPlace("after the pause");
+    source->SetTime(70);
+    host.Run(1);
+    expectHeardInPlace("after the seek");
+    EXPECT_NEAR(source->Time(), 71, 0.02);
+    EXPECT_EQ(card.Output().MissedFrames(), 0);
+}
+
 TEST_F(StreamedClipTest, SoundThatIsNotDecodedInTimeIsSilentCountedAndKeepsTheClock) {
     const AudioClipPtr clip = Loaded(AudioClip::FromResource("tracks/blue_danube"));
     card.isDecoding = false;
@@ -132,6 +160,36 @@ TEST_F(StreamedClipTest, TheSpectrumOfAStreamedSongIsThatOfItsSamples) {
         loudest = std::max(loudest, expected[i]);
     }
     EXPECT_GT(loudest, 0.001);
+}
+
+// The feeder on a thread of its own, as in the game, racing a card that never waits for it: whatever is heard is the
+// song's own sample in its place or a silence that was counted, never another sample.
+TEST(StreamedClipThreads, ACardThatOvertakesTheFeederHearsSilenceAndNeverAWrongSample) {
+    const Pcm song = DecodeMp3File(BuildFolder() / "assets/tracks/blue_danube.mp3");
+    const AudioClipPtr clip = AudioClip::FromFile(BuildFolder() / "assets/tracks/blue_danube.mp3");
+    while (clip->IsLoading()) std::this_thread::yield();
+
+    Mixer mixer;
+    mixer.Start(clip, {.startTime = 0}, Voice::Timing::Exact);
+    std::jthread feeder([&mixer](const std::stop_token& stop) {
+        while (!stop.stop_requested()) mixer.FeedStreams();
+    });
+
+    constexpr std::int64_t bufferFrames = 512;
+    std::array<StereoSample, bufferFrames> buffer;
+    std::int64_t wrong = 0, silent = 0;
+    for (std::int64_t first = 0; first < song.FrameCount(); first += bufferFrames) {
+        const double time = static_cast<double>(first) / rate;
+        mixer.FollowStreams(time);
+        ASSERT_EQ(mixer.Mix(buffer, time), first);
+        for (std::int64_t i = 0; i < bufferFrames; ++i) {
+            const float heard = (buffer[i].left + buffer[i].right) / 2, expected = song.MonoAt(first + i);
+            silent += heard == 0 && expected != 0;
+            wrong += heard != 0 && std::abs(heard - expected) > 1e-6;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_LE(silent, mixer.MissedFrames());
 }
 
 }  // namespace
