@@ -37,11 +37,14 @@ protected:
     }
 
     // The launch after the damage: it answers what the player is told, and closes the box.
+    // As it reads: a joiner that keeps a path's first slash on its line is not seen.
+    static std::string BoxText() { return Replace(GameRig::Manager().popupMesBox->title->text, "\u2060", ""); }
+
     std::string LaunchAndRead() {
         game.Launch();
         const PopupMesBox& box = *GameRig::Manager().popupMesBox;
         const ControlHandle ok = game.WaitFor(box.okButton->Object().name);
-        const std::string told = box.title->text;
+        const std::string told = BoxText();
         ok.Click();
         game.WaitForSongList();
         return told;
@@ -119,7 +122,7 @@ TEST_F(SavedFiles, DamagedSettingsAloneAreHeadedAsSettings) {
 
     game.Launch();
     game.WaitFor(GameRig::Manager().popupMesBox->okButton->Object().name);
-    const std::string told = GameRig::Manager().popupMesBox->title->text;
+    const std::string told = BoxText();
     EXPECT_THAT(told, HasSubstr("DAMAGED SETTINGS"));
     EXPECT_THAT(told, Not(HasSubstr("SAVE")));
     EXPECT_EQ(Preferences::GetInt("latency"), 120);
@@ -149,7 +152,7 @@ TEST_F(SavedFiles, ACopyThatCannotBeUpdatedIsToldOfOnceUntilItCanBeAgain) {
     const auto isTold = [this] {
         game.Launch();
         game.Run(3);
-        const std::string told = GameRig::Manager().popupMesBox->title->text;
+        const std::string told = BoxText();
         game.Quit();
         return Contains(told, "could not update the copy") && Contains(told, File("UserData.gd.backup").string());
     };

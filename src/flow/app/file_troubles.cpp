@@ -30,12 +30,17 @@ std::string SavedOn(std::filesystem::file_time_type time) {
         .ToString("yyyy-MM-dd HH:mm");
 }
 
-// As a player would type it.
+// As a player would type it. A line may break after any slash but the first, which would leave it alone at the end
+// of a line, cut off from the folder it begins.
 std::string Shortened(const std::filesystem::path& file) {
+    constexpr std::string_view wordJoiner = "\u2060";
     const char* home = std::getenv("HOME");
     std::string text = file.string();
-    if (!home || *home == '\0' || !text.starts_with(std::string(home) + "/")) return text;
-    return "~" + text.substr(std::string_view(home).size());
+    if (home && *home != '\0' && text.starts_with(std::string(home) + "/"))
+        text = "~" + text.substr(std::string_view(home).size());
+    const std::size_t firstSlash = text.find('/');
+    if (firstSlash != std::string::npos) text.insert(firstSlash + 1, wordJoiner);
+    return text;
 }
 
 struct Texts {
