@@ -27,16 +27,6 @@ double DelayBeyondTuned(const SDL_AudioSpec& obtained) {
     return heardAfterBuffers * (obtained.samples - tunedBufferFrames) / obtained.freq;
 }
 
-// The streams hold seconds of sound ahead, so a look this often is plenty, and costs nothing when there is nothing to
-// do.
-constexpr auto feedingPause = std::chrono::milliseconds(5);
-
-void FeedStreams(const std::stop_token& stop, Mixer& mixer) {
-    while (!stop.stop_requested()) {
-        if (!mixer.FeedStreams()) mixer.WaitForStreams(feedingPause);
-    }
-}
-
 bool StartDriver() {
     const QuietLibraries quiet;
     return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
@@ -60,7 +50,7 @@ OpenedDevice OpenDevice(const DeviceOpener& open, void (*fill)(void*, std::uint8
 SoundCard::SoundCard(Mixer& mixer)
     : mixer(mixer),
       hasDriver(StartDriver()),
-      feeder([&mixer](const std::stop_token& stop) { FeedStreams(stop, mixer); }) {
+      feeder([&mixer](const std::stop_token& stop) { mixer.FeedStreamsUntil(stop); }) {
     Reconnect();
     if (device == 0) Console::Warning("No sound card was found, so the game runs silently.");
 }

@@ -18,6 +18,9 @@ double MeasureLongSongRatio(const TimedGame::Log& log);
 // How far what the sound card plays moves against the song clock, in ten minutes with twenty pauses.
 double MeasureDriftMs(const TimedGame::Log& log);
 
+// The sound that was due before it was decoded, in milliseconds, while the longest song plays through eight continues.
+double MeasureGapMs(const TimedGame::Log& log);
+
 // From an MP3 on the disk to its note file, in times real time.
 double MeasureImportSpeed(const TimedGame::Log& log);
 

@@ -30,10 +30,11 @@ struct Measurement {
     void (*print)(const Log& log);
 };
 
-constexpr std::array<Measurement, 5> measurements{{
+constexpr std::array<Measurement, 6> measurements{{
     {"session", PrintSession},
     {"long-song", [](const Log& log) { Print("long_song_frame_ratio", MeasureLongSongRatio(log)); }},
     {"drift", [](const Log& log) { Print("drift_ms", MeasureDriftMs(log)); }},
+    {"gaps", [](const Log& log) { Print("stream_gap_ms", MeasureGapMs(log)); }},
     {"launch", [](const Log&) { Print("launch_overhead_ms", MeasureLaunchOverheadMs()); }},
     {"import", [](const Log& log) { Print("import_speed_x", MeasureImportSpeed(log)); }},
 }};

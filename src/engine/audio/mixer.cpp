@@ -10,6 +10,10 @@ namespace {
 
 constexpr float muteStep = 1 / (0.05 * Mixer::sampleRate);
 
+// The streams hold seconds of sound ahead, so a look this often is plenty, and costs nothing when there is nothing to
+// do. A new stream is fed at once.
+constexpr auto feedingPause = std::chrono::milliseconds(5);
+
 // The card may be this far behind the clock, and a stopped voice still has to fade out.
 constexpr double lingerSeconds = 0.3;
 
@@ -93,6 +97,12 @@ void Mixer::FollowStreams(double time) {
         if (!slot.voice.IsInUse()) continue;
         if (slot.voice.NeedsStream()) GiveStream(slot, time);
         if (const auto& stream = slot.voice.Stream()) stream->Follow(slot.voice.FrameAt(time));
+    }
+}
+
+void Mixer::FeedStreamsUntil(const std::stop_token& stop) {
+    while (!stop.stop_requested()) {
+        if (!FeedStreams()) feeder.Wait(feedingPause);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <atomic>
 #include <mutex>
+#include <stop_token>
 
 #include "engine/audio/audio_clock.h"
 #include "engine/audio/sample_stream.h"
@@ -38,8 +39,8 @@ public:
     // For a thread that is neither the main one nor the card's: decodes the streams ahead of where they play. Answers
     // whether it had anything to do.
     bool FeedStreams() { return feeder.Feed(); }
-    // For that thread, between feeds: returns as soon as a new stream needs feeding, or after `longest`.
-    void WaitForStreams(std::chrono::milliseconds longest) { feeder.Wait(longest); }
+    // The whole work of that thread: feeds the streams until asked to stop.
+    void FeedStreamsUntil(const std::stop_token& stop);
     // Frames of streams that were to sound before they were decoded, and were silent instead. Never more than none.
     std::int64_t MissedFrames() const { return missed->load(std::memory_order_relaxed); }
     // What a voice plays, for the main thread; absent for a sound that is kept whole.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_source.h"
+#include "engine/tasks/background_job.h"
 #include "support/folders.h"
 #include "support/headless_host.h"
 #include "support/tones.h"
@@ -164,7 +165,7 @@ TEST_F(StreamedClipTest, TheSpectrumOfAStreamedSongIsThatOfItsSamples) {
 
 // The feeder on a thread of its own, as in the game, racing a card that never waits for it: whatever is heard is the
 // song's own sample in its place or a silence that was counted, never another sample.
-TEST(StreamedClipThreads, ACardThatOvertakesTheFeederHearsSilenceAndNeverAWrongSample) {
+void RaceTheFeeder() {
     const Pcm song = DecodeMp3File(BuildFolder() / "assets/tracks/blue_danube.mp3");
     const AudioClipPtr clip = AudioClip::FromFile(BuildFolder() / "assets/tracks/blue_danube.mp3");
     while (clip->IsLoading()) std::this_thread::yield();
@@ -190,6 +191,12 @@ TEST(StreamedClipThreads, ACardThatOvertakesTheFeederHearsSilenceAndNeverAWrongS
     }
     EXPECT_EQ(wrong, 0);
     EXPECT_LE(silent, mixer.MissedFrames());
+}
+
+TEST(StreamedClipThreads, ACardThatOvertakesTheFeederHearsSilenceAndNeverAWrongSample) {
+    RaceTheFeeder();
+    // With no game running, nothing else waits for the thread that frees the song.
+    BackgroundWork::Finish();
 }
 
 }  // namespace
