@@ -277,13 +277,7 @@ TEST_F(SaveFile, NoStopOfTheDiskAtAnyStepOfALaunchASaveARestoreOrAResetLosesWhat
     for (const Scenario& scenario : scenarios) {
         SCOPED_TRACE(scenario.name);
         const std::size_t calls = TryEveryStep({
-            .prepare =
-                [&] {
-                    for (const auto& entry : std::filesystem::directory_iterator(host.dataFolder.Path()))
-                        std::filesystem::remove_all(entry.path());
-                    for (const auto& [name, content] : scenario.files)
-                        ReplaceFile(host.dataFolder.Path() / name, content);
-                },
+            .prepare = [&] { LayOut(host.dataFolder.Path(), scenario.files); },
             .work = [&] { return static_cast<int>(launch()) + (scenario.work() ? 10 : 0); },
             .check =
                 [&](const CrashStep& run) {

@@ -58,3 +58,14 @@ std::size_t TryEveryStep(const CrashSteps& steps) {
     }
     return calls;
 }
+
+void LayOut(const std::filesystem::path& folder, const std::vector<std::pair<std::string, Bytes>>& files) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) std::filesystem::remove_all(entry.path());
+    for (const auto& [name, content] : files) ReplaceFile(folder / name, content);
+}
+
+void LayOut(const std::filesystem::path& folder, const std::vector<std::pair<std::string, std::string>>& files) {
+    std::vector<std::pair<std::string, Bytes>> asBytes;
+    for (const auto& [name, content] : files) asBytes.emplace_back(name, Bytes(content.begin(), content.end()));
+    LayOut(folder, asBytes);
+}

@@ -3,10 +3,14 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "base/files.h"
 #include "support/failing_disk.h"
 
 struct CrashStep {
@@ -31,3 +35,7 @@ struct CrashSteps {
 // Kills the work, fails one call and fills the disk at each call, until a step comes that the work never reaches. The
 // calling process must have no threads but its own. Answers how many calls the work makes on a sound disk.
 std::size_t TryEveryStep(const CrashSteps& steps);
+
+// Empties the folder and writes the files into it, by name, so that every step begins on the same disk.
+void LayOut(const std::filesystem::path& folder, const std::vector<std::pair<std::string, Bytes>>& files);
+void LayOut(const std::filesystem::path& folder, const std::vector<std::pair<std::string, std::string>>& files);

@@ -173,13 +173,7 @@ TEST(Preferences, NoStopOfTheDiskAtAnyStepOfALaunchASaveARestoreOrAResetLosesWha
     for (const auto& scenario : scenarios) {
         SCOPED_TRACE(scenario.name);
         const std::size_t calls = TryEveryStep({
-            .prepare =
-                [&] {
-                    for (const auto& entry : std::filesystem::directory_iterator(host.dataFolder.Path()))
-                        std::filesystem::remove_all(entry.path());
-                    for (const auto& [name, content] : scenario.files)
-                        ReplaceFile(host.dataFolder.Path() / name, AsBytes(content));
-                },
+            .prepare = [&] { LayOut(host.dataFolder.Path(), scenario.files); },
             .work =
                 [&] {
                     host.Launch();
