@@ -39,7 +39,8 @@ double MeasureGapMs(const TimedGame::Log&) {
     std::jthread feeder([&mixer](const std::stop_token& stop) { mixer.FeedStreamsUntil(stop); });
     std::jthread card([&mixer, &monotonic](const std::stop_token& stop) {
         std::vector<StereoSample> buffer(bufferFrames);
-        const auto period = std::chrono::duration_cast<Clock::duration>(RealSeconds(static_cast<double>(bufferFrames) / Mixer::sampleRate));
+        const auto period = std::chrono::duration_cast<Clock::duration>(
+            RealSeconds(static_cast<double>(bufferFrames) / Mixer::sampleRate));
         for (auto due = Clock::now(); !stop.stop_requested(); due += period) {
             std::this_thread::sleep_until(due);
             mixer.Mix(buffer, monotonic());
