@@ -17,6 +17,12 @@ extern "C" const char* __lsan_default_options() {  // NOLINT(bugprone-reserved-i
     return "print_suppressions=0";
 }
 
+// The leak check's own record of the driver's thread-local blocks guesses at where each block begins, and now and then
+// guesses wrong and faults while the process ends. Those blocks hold only the driver's memory, which is not checked.
+extern "C" const char* __asan_default_options() {  // NOLINT(bugprone-reserved-identifier)
+    return "intercept_tls_get_addr=0";
+}
+
 namespace {
 
 void Require(bool succeeded) {
