@@ -27,6 +27,10 @@ double MeasureImportSpeed(const TimedGame::Log& log);
 // From the start of a new process to a song list that takes clicks, less what the same launch takes when work is free.
 double MeasureLaunchOverheadMs();
 
+// Prepares and plays to its end a song of the player's, of this length. Its process's peak memory is the figure.
+void PlaySongLasting(double audioSeconds);
+constexpr std::string_view songOption = "--song-lasting";
+
 // That new process is this program again, with this option and the data folder to start from.
 constexpr std::string_view launchOption = "--launch-from";
 std::string ThisProgram();

@@ -25,20 +25,6 @@ void PrintSession(const Log& log) {
     Print("gl_frame_median_ms", session.glFrameMedianMs);
 }
 
-struct Measurement {
-    std::string_view name;
-    void (*print)(const Log& log);
-};
-
-constexpr std::array<Measurement, 6> measurements{{
-    {"session", PrintSession},
-    {"long-song", [](const Log& log) { Print("long_song_frame_ratio", MeasureLongSongRatio(log)); }},
-    {"drift", [](const Log& log) { Print("drift_ms", MeasureDriftMs(log)); }},
-    {"gaps", [](const Log& log) { Print("stream_gap_ms", MeasureGapMs(log)); }},
-    {"launch", [](const Log&) { Print("launch_overhead_ms", MeasureLaunchOverheadMs()); }},
-    {"import", [](const Log& log) { Print("import_speed_x", MeasureImportSpeed(log)); }},
-}};
-
 double Megabytes(const rusage& usage) {
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
@@ -49,21 +35,57 @@ double PeakMemoryMegabytes(int whose) {
     return Megabytes(usage);
 }
 
-void LogActivity(const std::string& activity, const FrameTimes& times) {
-    fmt::print(stderr, "{:24} {:4.0f} MB {}\n", activity, PeakMemoryMegabytes(RUSAGE_SELF), times.Summary());
-}
-
-// Answers with the process's peak memory, in MB.
-double RunInNewProcess(std::string name, bool isVerbose) {
-    std::string program = ThisProgram(), verbose = "--verbose";
-    const std::array<char*, 4> words{program.data(), name.data(), isVerbose ? verbose.data() : nullptr, nullptr};
+// Answers with the peak memory, in MB, of this program run again with these words.
+double RunInNewProcess(std::vector<std::string> words) {
+    words.insert(words.begin(), ThisProgram());
+    std::vector<char*> pointers;
+    for (std::string& word : words) pointers.push_back(word.data());
+    pointers.push_back(nullptr);
     pid_t child = 0;
     int status = 0;
     rusage usage{};
-    const bool hasRun = posix_spawn(&child, program.c_str(), nullptr, nullptr, words.data(), environ) == 0 &&
+    const bool hasRun = posix_spawn(&child, words[0].c_str(), nullptr, nullptr, pointers.data(), environ) == 0 &&
                         wait4(child, &status, 0, &usage) == child;
-    if (!hasRun || status != 0) throw std::runtime_error("The measurement " + name + " has failed");
+    if (!hasRun || status != 0) throw std::runtime_error("The measurement " + words[1] + " has failed");
     return Megabytes(usage);
+}
+
+double RunInNewProcess(std::string name, bool isVerbose) {
+    std::vector words{std::move(name)};
+    if (isVerbose) words.emplace_back("--verbose");
+    return RunInNewProcess(words);
+}
+
+// A common song and the longest that plays.
+constexpr double commonSongSeconds = 3 * 60;
+constexpr double longestSongSeconds = 20 * 60 - 5;
+
+double SongPeakMegabytes(double audioSeconds) {
+    return RunInNewProcess({std::string(songOption), fmt::format("{}", audioSeconds)});
+}
+
+void PrintSongMemory(const Log&) {
+    Print("common_song_peak_mb", SongPeakMegabytes(commonSongSeconds));
+    Print("longest_song_peak_mb", SongPeakMegabytes(longestSongSeconds));
+}
+
+struct Measurement {
+    std::string_view name;
+    void (*print)(const Log& log);
+};
+
+constexpr std::array<Measurement, 7> measurements{{
+    {"session", PrintSession},
+    {"long-song", [](const Log& log) { Print("long_song_frame_ratio", MeasureLongSongRatio(log)); }},
+    {"drift", [](const Log& log) { Print("drift_ms", MeasureDriftMs(log)); }},
+    {"gaps", [](const Log& log) { Print("stream_gap_ms", MeasureGapMs(log)); }},
+    {"launch", [](const Log&) { Print("launch_overhead_ms", MeasureLaunchOverheadMs()); }},
+    {"import", [](const Log& log) { Print("import_speed_x", MeasureImportSpeed(log)); }},
+    {"song-memory", PrintSongMemory},
+}};
+
+void LogActivity(const std::string& activity, const FrameTimes& times) {
+    fmt::print(stderr, "{:24} {:4.0f} MB {}\n", activity, PeakMemoryMegabytes(RUSAGE_SELF), times.Summary());
 }
 
 // Each starts like a player's game, with no caches that another has warmed and no memory that another has left behind.
@@ -92,6 +114,8 @@ int main(int count, char** arguments) try {
         MeasureAll(isVerbose);
     } else if (words.size() == 2 && words[0] == launchOption) {
         LaunchAndReport(words[1]);
+    } else if (words.size() == 2 && words[0] == songOption) {
+        PlaySongLasting(std::stod(std::string(words[1])));
     } else {
         const auto* chosen = std::ranges::find(measurements, words[0], &Measurement::name);
         if (words.size() > 1 || chosen == measurements.end()) return PrintUsage();

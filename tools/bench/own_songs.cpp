@@ -49,6 +49,14 @@ std::string OwnSongs::AudioForNotes(int noteCount) {
     return AudioLasting(NoteTimes(noteCount).back() + tailSeconds);
 }
 
+int OwnSongs::NotesLasting(double audioSeconds) {
+    int count = 1;
+    for (double last = firstNoteSeconds; last + gapSeconds[count % gapSeconds.size()] + tailSeconds <= audioSeconds;) {
+        last += gapSeconds[count++ % gapSeconds.size()];
+    }
+    return count;
+}
+
 std::string OwnSongs::Write(const std::string& extension, ByteView content) {
     const std::filesystem::path path = folder.Path() / (std::to_string(++fileCount) + extension);
     ReplaceFile(path, content);

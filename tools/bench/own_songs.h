@@ -14,6 +14,8 @@ public:
     std::string NoteFile(int noteCount);
     // Audio to the end of that rhythm: a note after the end of the audio has no music, and is left out.
     std::string AudioForNotes(int noteCount);
+    // How many notes of that rhythm a song of this length holds.
+    static int NotesLasting(double audioSeconds);
 
 private:
     std::string Write(const std::string& extension, ByteView content);
