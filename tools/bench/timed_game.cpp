@@ -45,11 +45,13 @@ void TimedGame::LaunchWithEverythingOpen(const std::optional<TrackData>& ownSong
 }
 
 FrameTimes TimedGame::Time(const std::string& activity, const Action& steps) {
-    timed = {};
+    timed.emplace();
     steps();
+    FrameTimes times = std::move(*timed);
+    timed.reset();
     if (const auto failures = UnhandledFailures(); !failures.empty()) throw std::runtime_error(failures.front());
-    Call(log, activity, timed);
-    return std::move(timed);
+    Call(log, activity, times);
+    return times;
 }
 
 void TimedGame::StartRunWithEndlessMusic() {
@@ -71,7 +73,7 @@ void TimedGame::RunFrame() {
     FrameTime frame{.ownMs = stopwatch.Milliseconds(), .ownCpuMs = ThreadCpuMs() - cpuBefore};
     if (paints) display.Show(drawList);
     frame.wholeMs = stopwatch.Milliseconds();
-    timed.frames.push_back(frame);
+    if (timed) timed->frames.push_back(frame);
     WaitForNextFrame();
 }
 

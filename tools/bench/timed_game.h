@@ -1,6 +1,8 @@
 // The whole game on the test rig, drawn every frame and timed, with its other threads left to run beside it.
 #pragma once
 
+#include <optional>
+
 #include "engine/render/draw_list.h"
 #include "frame_times.h"
 #include "support/game/game_rig.h"
@@ -36,6 +38,7 @@ private:
 
     Log log;
     DrawList drawList;
-    FrameTimes timed;
+    // Only while an activity is timed: the frames of a whole long song would weigh on the memory that is measured.
+    std::optional<FrameTimes> timed;
     std::chrono::steady_clock::time_point frameDue = std::chrono::steady_clock::now();
 };
