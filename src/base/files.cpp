@@ -1,5 +1,6 @@
 #include "base/files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <climits>
@@ -28,6 +29,15 @@ public:
 
     const int descriptor;
 };
+
+// Of a regular file that may be read whole. Opening it with O_NONBLOCK keeps a named pipe from waiting for ever.
+std::uint64_t SizeOfReadable(const OpenFile& file, const fs::path& path, std::uint64_t largestBytes) {
+    struct stat status {};
+    if (fstat(file.descriptor, &status) != 0) Fail("Cannot read", path);
+    if (!S_ISREG(status.st_mode)) Fail("Not a file:", path, EINVAL);
+    if (static_cast<std::uint64_t>(status.st_size) > largestBytes) Fail("The file is too large:", path, EFBIG);
+    return status.st_size;
+}
 
 void WriteAll(const OpenFile& file, const fs::path& path, ByteView content) {
     while (!content.empty()) {
@@ -109,14 +119,8 @@ bool FileExists(const fs::path& path) {
 }
 
 Bytes ReadFile(const fs::path& path, std::uint64_t largestBytes) {
-    // Without O_NONBLOCK, opening a named pipe would wait for ever.
     const OpenFile file(path, O_RDONLY | O_NONBLOCK);
-    struct stat status {};
-    if (fstat(file.descriptor, &status) != 0) Fail("Cannot read", path);
-    if (!S_ISREG(status.st_mode)) Fail("Not a file:", path, EINVAL);
-    if (static_cast<std::uint64_t>(status.st_size) > largestBytes) Fail("The file is too large:", path, EFBIG);
-
-    Bytes content(status.st_size);
+    Bytes content(SizeOfReadable(file, path, largestBytes));
     std::size_t filled = 0;
     while (filled < content.size()) {
         const ssize_t count = read(file.descriptor, content.data() + filled, content.size() - filled);
@@ -126,6 +130,38 @@ Bytes ReadFile(const fs::path& path, std::uint64_t largestBytes) {
     }
     content.resize(filled);
     return content;
+}
+
+struct ByteSource::File {
+    OpenFile opened;
+    fs::path path;
+};
+
+ByteSource::ByteSource(Bytes content) : content(std::move(content)), size(this->content.size()) {}
+
+ByteSource::ByteSource(const fs::path& path, std::uint64_t largestBytes)
+    : file(new File{OpenFile(path, O_RDONLY | O_NONBLOCK), path}),
+      size(SizeOfReadable(file->opened, path, largestBytes)) {}
+
+ByteSource::ByteSource(ByteSource&&) noexcept = default;
+ByteSource& ByteSource::operator=(ByteSource&&) noexcept = default;
+ByteSource::~ByteSource() = default;
+
+ByteView ByteSource::Read(std::uint64_t offset, std::size_t count, Bytes& buffer) const {
+    offset = std::min(offset, size);
+    count = static_cast<std::size_t>(std::min<std::uint64_t>(count, size - offset));
+    if (!file) return ByteView(content).subspan(offset, count);
+
+    buffer.resize(count);
+    std::size_t filled = 0;
+    while (filled < count) {
+        const ssize_t got =
+            pread(file->opened.descriptor, buffer.data() + filled, count - filled, static_cast<off_t>(offset + filled));
+        if (got == 0) break;
+        if (got < 0 && errno != EINTR) Fail("Cannot read", file->path);
+        if (got > 0) filled += got;
+    }
+    return ByteView(buffer).first(filled);
 }
 
 void ReplaceFile(const fs::path& path, ByteView content, std::optional<fs::file_time_type> modified) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -25,6 +26,31 @@ bool FileExists(const std::filesystem::path& path);
 
 // Throws std::system_error when the path is not a readable regular file, or holds more than `largestBytes`.
 Bytes ReadFile(const std::filesystem::path& path, std::uint64_t largestBytes = UINT64_MAX);
+
+// Bytes that are read a stretch at a time: held in memory, or in a file that stays open so that they need not be. The
+// file read is the one that had the name when it was opened, whatever takes the name later. Any thread may read.
+class ByteSource {
+public:
+    explicit ByteSource(Bytes content);
+    // Throws std::system_error as ReadFile does.
+    explicit ByteSource(const std::filesystem::path& path, std::uint64_t largestBytes = UINT64_MAX);
+    ByteSource(ByteSource&&) noexcept;
+    ByteSource& operator=(ByteSource&&) noexcept;
+    ~ByteSource();
+
+    // As it was when the source was made.
+    std::uint64_t Size() const { return size; }
+    // Up to `count` bytes from `offset` on, fewer only where the bytes end: a file that has been cut short since it was
+    // opened ends there. A file's bytes are read into `buffer`, which the answer then views. Throws std::system_error
+    // when the file cannot be read.
+    ByteView Read(std::uint64_t offset, std::size_t count, Bytes& buffer) const;
+
+private:
+    struct File;
+    Bytes content;
+    std::unique_ptr<File> file;
+    std::uint64_t size = 0;
+};
 
 // Adds the whole of `content` to the end of the file, creating it. When the disk refuses part of it, the file is cut
 // back to what it held, so that a reader never meets half of an entry, and std::system_error is thrown.

@@ -74,8 +74,9 @@ public:
     template <class T>
     static Task DoLoadFile(std::string url, std::string fileName, GetResult<T> result, float timeOut = defaultTimeOut);
 
-    // The getters take a download address or "file://" and a path, and allow `timeOut` seconds for the whole request.
-    // Audio must be longer than 30 s and bytes must be a MIDI file. A failure deletes the cache file `fileName`.
+    // The getters take a download address or "file://" and a path, and allow `timeOut` seconds for the whole request;
+    // audio from a file is loaded as LoadAudioFile does. Audio must be longer than 30 s and bytes must be a MIDI file.
+    // A failure deletes the cache file `fileName`.
     static Task DoGetAudio(std::string url, std::string fileName, GetResult<AudioClipPtr> result,
                            float timeOut = defaultTimeOut);
     static Task DoGetBytes(std::string url, std::string fileName, GetResult<Bytes> result,
@@ -85,6 +86,19 @@ public:
     static Task DoGetTexture(std::string url, std::string fileName, GetResult<Texture> result,
                              float timeOut = defaultTimeOut);
     static Task DoLoadSprite(std::string url, std::function<void(Sprite)> result);
+
+    // What reading a song's audio from a file came to: a clip that has loaded, or an error.
+    struct AudioFileLoad {
+        AudioClipPtr clip;
+        std::string error;
+        // Nothing of the file was read: it could not be opened, or holds more than was allowed.
+        bool isUnopened = false;
+        bool hasTimedOut = false;
+    };
+    // The clip keeps the file open and reads it as it plays, so that a long song's MP3 is never held in memory whole.
+    // Gives up after `timeOut` seconds in which the reading does not move.
+    static Task LoadAudioFile(std::filesystem::path path, float timeOut, std::uint64_t largestBytes,
+                              AudioFileLoad* load);
 
     // A file of the device, which stays out of the cache. Here and below, T is AudioClipPtr, Bytes or std::string.
     template <class T>

@@ -11,6 +11,8 @@ namespace {
 // Anything shorter is an error page or a fragment, not a song.
 constexpr float shortestSongSeconds = 30;
 constexpr std::size_t smallestNoteFileBytes = 100;
+constexpr std::string_view fileScheme = "file://";
+constexpr std::string_view fileError = "File error, please try again!";
 
 // Each of these fills `value` only when the body passes its check.
 
@@ -43,22 +45,55 @@ Task Accept(Bytes body, std::optional<Texture>* value) {
     if (Texture texture = decoding.Take()) *value = std::move(texture);
 }
 
+void FailRequest(const std::string& getter, const std::string& url, const std::string& error, std::uint64_t received) {
+    Console::Error(getter + " FAIL: " + error);
+    WWWHelper::OnContentFailed().Raise(url, error, received);
+}
+
+// A song of the cache is read from its file as it plays.
+Task GetAudioFile(std::string getter, std::string url, std::string fileName, WWWHelper::GetResult<AudioClipPtr> result,
+                  float timeOut) {
+    WWWHelper::AudioFileLoad load;
+    auto loading =
+        WWWHelper::LoadAudioFile(url.substr(fileScheme.size()), timeOut, WWWHelper::largestDownloadBytes, &load);
+    co_await loading;
+    if (load.clip && load.clip->Length() > shortestSongSeconds) {
+        Console::Log(getter + " DONE " + url);
+        co_return Call(result, FileStatus::Success, load.clip, "");
+    }
+    const bool hasFailedToRead = load.isUnopened || load.hasTimedOut;
+    if (hasFailedToRead) FailRequest(getter, url, load.error, 0);
+    WWWHelper::Delete(fileName);
+    Call(result, FileStatus::Fail, AudioClipPtr(), hasFailedToRead ? load.error : std::string(fileError));
+}
+
 template <class T>
 Task Get(std::string getter, std::string url, std::string fileName, WWWHelper::GetResult<T> result, float timeOut) {
     constexpr bool isPicture = std::same_as<T, Texture>;
+    if constexpr (std::same_as<T, AudioClipPtr>) {
+        if (url.starts_with(fileScheme)) {
+            auto loading =
+                GetAudioFile(std::move(getter), std::move(url), std::move(fileName), std::move(result), timeOut);
+            co_await loading;
+            co_return;
+        }
+    }
     WebRequest request = WebRequest::Get(url, timeOut);
     while (!request.IsDone()) co_await NextFrame;
 
     if (const std::string error = request.Error(); !error.empty()) {
-        if (!isPicture) Console::Error(getter + " FAIL: " + error);
-        WWWHelper::OnContentFailed().Raise(url, error, request.BytesReceived());
+        if (isPicture) {
+            WWWHelper::OnContentFailed().Raise(url, error, request.BytesReceived());
+        } else {
+            FailRequest(getter, url, error, request.BytesReceived());
+        }
         WWWHelper::Delete(fileName);
         Call(result, FileStatus::Fail, T(), error);
         co_return;
     }
 
     std::optional<T> value;
-    std::string error = "File error, please try again!";
+    std::string error(fileError);
     try {
         auto check = Accept(request.TakeBody(), &value);
         co_await check;

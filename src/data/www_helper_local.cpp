@@ -1,4 +1,6 @@
 #include <limits>
+#include <optional>
+#include <system_error>
 
 #include "base/number_format.h"
 #include "data/stall_timer.h"
@@ -14,11 +16,7 @@ const std::string tag = "[DoLoadFileWWW] ";
 // Leaves `value` empty when the body holds nothing of its kind.
 template <class T>
 Task Convert(Bytes body, std::string path, T* value) {
-    if constexpr (std::same_as<T, AudioClipPtr>) {
-        const AudioClipPtr clip = AudioClip::FromBytes(std::filesystem::path(path).stem(), std::move(body));
-        while (clip->IsLoading()) co_await NextFrame;
-        if (clip->Length() > 0) *value = clip;
-    } else if constexpr (std::same_as<T, Bytes>) {
+    if constexpr (std::same_as<T, Bytes>) {
         if (!body.empty()) Console::Log(tag + "Done " + ToText(body.size()) + " " + path);
         *value = std::move(body);
     } else {
@@ -44,24 +42,33 @@ Task LoadDeviceFile(std::string path, bool deleteIfError, float timeOut, std::ui
         co_return;
     }
 
-    // A file far larger than any song is refused before it is read into memory.
-    WebRequest request = WebRequest::Get("file://" + path, std::numeric_limits<float>::infinity(), largestBytes);
-    StallTimer stall(timeOut);
-    while (!request.IsDone()) {
-        if (stall.HasStalled(request.Progress())) {
-            Console::Error(tag + path + " TimeOut");
-            *status = FileStatus::TimeOut;
+    if constexpr (std::same_as<T, AudioClipPtr>) {
+        WWWHelper::AudioFileLoad load;
+        auto loading = WWWHelper::LoadAudioFile(path, timeOut, largestBytes, &load);
+        co_await loading;
+        if (!load.error.empty()) Console::Error(tag + path + (load.hasTimedOut ? " TimeOut" : " " + load.error));
+        if (load.hasTimedOut) *status = FileStatus::TimeOut;
+        if (load.hasTimedOut || load.isUnopened) co_return;
+        *value = load.clip;
+    } else {
+        // A file far larger than any song is refused before it is read into memory.
+        WebRequest request = WebRequest::Get("file://" + path, std::numeric_limits<float>::infinity(), largestBytes);
+        StallTimer stall(timeOut);
+        while (!request.IsDone()) {
+            if (stall.HasStalled(request.Progress())) {
+                Console::Error(tag + path + " TimeOut");
+                *status = FileStatus::TimeOut;
+                co_return;
+            }
+            co_await NextFrame;
+        }
+        if (!request.Error().empty()) {
+            Console::Error(tag + path + " " + request.Error());
             co_return;
         }
-        co_await NextFrame;
+        auto conversion = Convert(request.TakeBody(), path, value);
+        co_await conversion;
     }
-    if (!request.Error().empty()) {
-        Console::Error(tag + path + " " + request.Error());
-        co_return;
-    }
-
-    auto conversion = Convert(request.TakeBody(), path, value);
-    co_await conversion;
     if (*value != T()) {
         *status = FileStatus::Success;
     } else if (deleteIfError) {
@@ -89,6 +96,27 @@ void AnswerWithResource(const WWWHelper::LoadResult<T>& result, const std::strin
 }
 
 }  // namespace
+
+Task WWWHelper::LoadAudioFile(std::filesystem::path path, float timeOut, std::uint64_t largestBytes,
+                              AudioFileLoad* load) {
+    std::optional<ByteSource> file;
+    try {
+        file.emplace(path, largestBytes);
+    } catch (const std::system_error& failure) {
+        *load = {.error = failure.what(), .isUnopened = true};
+        co_return;
+    }
+    const AudioClipPtr clip = AudioClip::FromSource(path.stem(), std::move(*file));
+    StallTimer stall(timeOut);
+    while (clip->IsLoading()) {
+        if (stall.HasStalled(clip->Progress())) {
+            *load = {.error = "Request timeout", .hasTimedOut = true};
+            co_return;
+        }
+        co_await NextFrame;
+    }
+    *load = clip->Length() > 0 ? AudioFileLoad{.clip = clip} : AudioFileLoad{.error = clip->Error()};
+}
 
 template <class T>
 Task WWWHelper::DoLoadFileWWW(std::string path, LoadResult<T> result, bool deleteIfError, float timeOut) {

@@ -33,6 +33,33 @@ TEST(Files, AReadRefusesAFileAboveItsCapWithoutTakingItsSize) {
     EXPECT_EQ(ErrorOf([&] { ReadFile(file, 1 << 20); }), EFBIG);
 }
 
+TEST(Files, ASourceGivesTheSameBytesFromMemoryAndFromItsFileAtAnyPlace) {
+    const TemporaryFolder folder;
+    const fs::path file = folder.Path() / "song.mp3";
+    const std::string text = "0123456789";
+    ReplaceFile(file, AsBytes(text));
+    const ByteSource inMemory(Bytes(AsBytes(text).begin(), AsBytes(text).end()));
+    const ByteSource inFile(file);
+
+    const std::uint64_t size = text.size();
+    for (const std::uint64_t offset : {std::uint64_t{0}, std::uint64_t{3}, size - 1, size, size + 5, UINT64_MAX}) {
+        for (const std::size_t count : {std::size_t{0}, std::size_t{1}, std::size_t{4}, SIZE_MAX}) {
+            SCOPED_TRACE(std::to_string(offset) + " " + std::to_string(count));
+            const std::string expected = offset < size ? text.substr(offset, count) : "";
+            Bytes buffer;
+            EXPECT_EQ(AsText(inMemory.Read(offset, count, buffer)), expected);
+            EXPECT_EQ(AsText(inFile.Read(offset, count, buffer)), expected);
+        }
+    }
+
+    EXPECT_EQ(ErrorOf([&] { ByteSource(file, size - 1); }), EFBIG);
+    fs::create_directory(folder.Path() / "folder");
+    mkfifo((folder.Path() / "pipe").c_str(), 0600);
+    for (const char* name : {"folder", "pipe", "absent"}) {
+        EXPECT_NE(ErrorOf([&] { ByteSource(folder.Path() / name); }), 0) << name;
+    }
+}
+
 TEST(Files, AnAppendThatTheDiskRefusesLeavesTheFileAsItWas) {
     const TemporaryFolder folder;
     const fs::path file = folder.Path() / "lines";

@@ -15,14 +15,8 @@ constexpr double longestWholeSeconds = 20;
 // Giving a song's samples back to the system takes milliseconds, so another thread does it.
 constexpr float longClipSeconds = 10;
 
-Bytes ReadMp3File(const std::filesystem::path& path) {
-    // Opening a named pipe would wait for ever, and a device has no end.
-    if (!FileExists(path)) throw std::runtime_error("Cannot open " + path.string());
-    return ReadFile(path);
-}
-
 // A cancelled load leaves no sound.
-std::shared_ptr<const ClipSound> Load(Bytes mp3, const DecodeProgress& progress) {
+std::shared_ptr<const ClipSound> Load(ByteSource mp3, const DecodeProgress& progress) {
     Mp3Index index = IndexMp3(mp3, progress);
     if (index.frameCount == 0) return nullptr;
     if (index.Seconds() <= longestWholeSeconds) return std::make_shared<ClipSound>(DecodeMp3(mp3));
@@ -50,12 +44,18 @@ AudioClip::~AudioClip() {
     BackgroundWork::Start([lastHold = std::move(content)](const std::stop_token&) {});
 }
 
-AudioClipPtr AudioClip::FromFile(const std::filesystem::path& path) {
-    return Decode(path.stem().string(), [path] { return ReadMp3File(path); });
+AudioClipPtr AudioClip::FromFile(const std::filesystem::path& path, std::uint64_t largestBytes) {
+    return Decode(path.stem().string(), [path, largestBytes] { return ByteSource(path, largestBytes); });
 }
 
 AudioClipPtr AudioClip::FromBytes(std::string name, Bytes content) {
-    return Decode(std::move(name), [content = std::move(content)]() mutable { return std::move(content); });
+    return FromSource(std::move(name), ByteSource(std::move(content)));
+}
+
+AudioClipPtr AudioClip::FromSource(std::string name, ByteSource content) {
+    // Handed over once, on the decoding thread.
+    return Decode(std::move(name),
+                  [content = std::make_shared<ByteSource>(std::move(content))] { return std::move(*content); });
 }
 
 AudioClipPtr AudioClip::FromResource(std::string_view resourceName) {
@@ -77,13 +77,13 @@ AudioClipPtr AudioClip::FromPcm(std::string name, Pcm samples) {
     return clip;
 }
 
-AudioClipPtr AudioClip::Decode(std::string name, std::function<Bytes()> read) {
+AudioClipPtr AudioClip::Decode(std::string name, std::function<ByteSource()> open) {
     auto clip = std::make_shared<AudioClip>(std::move(name));
     clip->content->progress = 0;
     clip->content->isLoading = true;
-    auto work = [content = clip->content, read = std::move(read)](std::stop_token stop) {
+    auto work = [content = clip->content, open = std::move(open)](std::stop_token stop) {
         try {
-            content->sound = Load(read(), [&](float share) {
+            content->sound = Load(open(), [&](float share) {
                 content->progress = share;
                 return !stop.stop_requested();
             });

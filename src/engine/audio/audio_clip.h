@@ -16,9 +16,12 @@ using AudioClipPtr = std::shared_ptr<AudioClip>;
 // Letting go of a clip frees its samples, or cancels their decoding.
 class AudioClip {
 public:
-    // These return at once. Wait while IsLoading(); a failure leaves the clip empty, with an Error().
-    static AudioClipPtr FromFile(const std::filesystem::path& path);
+    // These return at once. Wait while IsLoading(); a failure leaves the clip empty, with an Error(). A long sound from
+    // a file keeps the file open and reads it as it plays, so that its MP3 is not held in memory; a file larger than
+    // `largestBytes` is refused unread.
+    static AudioClipPtr FromFile(const std::filesystem::path& path, std::uint64_t largestBytes = UINT64_MAX);
     static AudioClipPtr FromBytes(std::string name, Bytes content);
+    static AudioClipPtr FromSource(std::string name, ByteSource content);
     // For a name such as "music/menu"; the clip is called "menu". Absent when nothing is packaged under it.
     static AudioClipPtr FromResource(std::string_view resourceName);
     static std::vector<AudioClipPtr> FromResourceFolder(std::string_view folder);
@@ -49,7 +52,7 @@ private:
     struct Content;
     struct Decoding;
 
-    static AudioClipPtr Decode(std::string name, std::function<Bytes()> read);
+    static AudioClipPtr Decode(std::string name, std::function<ByteSource()> open);
 
     std::string name;
     std::shared_ptr<Content> content;

@@ -4,11 +4,11 @@
 
 ClipSound::ClipSound(Pcm whole) : whole(std::move(whole)) {}
 
-ClipSound::ClipSound(Bytes mp3, Mp3Index index)
+ClipSound::ClipSound(ByteSource mp3, Mp3Index index)
     : whole(index.frequency), mp3(std::move(mp3)), index(std::move(index)) {}
 
 ClipSound::Reader::Reader(const ClipSound& sound) : sound(sound) {
-    if (sound.IsStreamed()) mp3.emplace(sound.mp3, sound.index);
+    if (sound.mp3) mp3.emplace(*sound.mp3, sound.index);
 }
 
 void ClipSound::Reader::Seek(std::int64_t frame) {

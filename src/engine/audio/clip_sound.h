@@ -1,5 +1,5 @@
-// A clip's sound once it has loaded. A short one is kept whole; a long one is kept as its MP3 and an index, and is
-// decoded a little at a time as it is read.
+// A clip's sound once it has loaded. A short one is kept whole; a long one is kept as its MP3, in memory or in its
+// file, and an index, and is decoded a little at a time as it is read.
 #pragma once
 
 #include <optional>
@@ -9,13 +9,13 @@
 class ClipSound {
 public:
     explicit ClipSound(Pcm whole);
-    ClipSound(Bytes mp3, Mp3Index index);
+    ClipSound(ByteSource mp3, Mp3Index index);
 
     int Frequency() const { return IsStreamed() ? index.frequency : whole.Frequency(); }
     std::int64_t FrameCount() const { return IsStreamed() ? index.frameCount : whole.FrameCount(); }
     double Seconds() const { return static_cast<double>(FrameCount()) / Frequency(); }
 
-    bool IsStreamed() const { return !mp3.empty(); }
+    bool IsStreamed() const { return mp3.has_value(); }
     // Empty for a streamed sound.
     const Pcm& Whole() const { return whole; }
 
@@ -37,6 +37,6 @@ public:
 
 private:
     Pcm whole;
-    Bytes mp3;
+    std::optional<ByteSource> mp3;
     Mp3Index index;
 };

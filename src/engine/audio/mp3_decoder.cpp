@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <system_error>
 
 #include <mpg123.h>
 
@@ -306,11 +307,20 @@ auto ChunksOf(ByteView content) {
     };
 }
 
+auto ChunksOf(const ByteSource& content) {
+    return [&content, fed = std::uint64_t{0}, buffer = Bytes()]() mutable {
+        const ByteView chunk = content.Read(fed, chunkBytes, buffer);
+        fed += chunk.size();
+        return chunk;
+    };
+}
+
 }  // namespace
 
 struct Mp3Reader::State {
-    ByteView content;
+    const ByteSource& content;
     const Mp3Index& index;
+    Bytes buffer;
     std::optional<Decoder> decoder;
     std::size_t fed = 0;    // of the content
     std::int64_t next = 0;  // the frame that the next Read begins with
@@ -340,10 +350,15 @@ struct Mp3Reader::State {
 
     // False at the end of the input.
     bool DecodeMore() {
-        if (fed >= content.size()) return false;
+        ByteView chunk;
+        try {
+            chunk = content.Read(fed, readerChunkBytes, buffer);
+        } catch (const std::system_error&) {
+            // A file on a disk that has gone away: its sound ends here.
+        }
+        if (chunk.empty()) return false;
         decoder->Output().clear();
         outputRead = 0;
-        const ByteView chunk = content.subspan(fed, std::min(readerChunkBytes, content.size() - fed));
         decoder->Feed(chunk);
         fed += chunk.size();
         // Not expected of a file that indexed well, but a wrong sample is worse than a slow one.
@@ -356,7 +371,7 @@ struct Mp3Reader::State {
     }
 };
 
-Mp3Reader::Mp3Reader(ByteView content, const Mp3Index& index) : state(new State{content, index}) {
+Mp3Reader::Mp3Reader(const ByteSource& content, const Mp3Index& index) : state(new State{content, index}) {
     state->StartFromTheBeginning();
 }
 
@@ -396,9 +411,13 @@ Pcm DecodeMp3(ByteView content, const DecodeProgress& progress) {
     return Decode(ChunksOf(content), content.size(), progress);
 }
 
-Mp3Index IndexMp3(ByteView content, const DecodeProgress& progress) {
+Pcm DecodeMp3(const ByteSource& content, const DecodeProgress& progress) {
+    return Decode(ChunksOf(content), content.Size(), progress);
+}
+
+Mp3Index IndexMp3(const ByteSource& content, const DecodeProgress& progress) {
     Decoder decoder(Decoder::Use::Index);
-    return FeedAll(decoder, ChunksOf(content), content.size(), progress) ? decoder.FinishIndex() : Mp3Index();
+    return FeedAll(decoder, ChunksOf(content), content.Size(), progress) ? decoder.FinishIndex() : Mp3Index();
 }
 
 Pcm DecodeMp3File(const std::filesystem::path& path, const DecodeProgress& progress) {

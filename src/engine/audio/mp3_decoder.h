@@ -18,6 +18,7 @@ constexpr int longestAudioMinutes = 20;
 // Damaged stretches are skipped; a cancelled decoding gives empty sound. Throws std::runtime_error for input that
 // cannot be read, holds no MPEG audio or is too long.
 Pcm DecodeMp3(ByteView content, const DecodeProgress& progress = {});
+Pcm DecodeMp3(const ByteSource& content, const DecodeProgress& progress = {});
 Pcm DecodeMp3File(const std::filesystem::path& path, const DecodeProgress& progress = {});
 
 // A place from which the decoding of a file can be taken up again and give what a decoding from its start gives.
@@ -41,13 +42,14 @@ struct Mp3Index {
 };
 
 // Decodes the whole file and keeps none of it. Throws as DecodeMp3 does; a cancelled indexing answers no frames.
-Mp3Index IndexMp3(ByteView content, const DecodeProgress& progress = {});
+Mp3Index IndexMp3(const ByteSource& content, const DecodeProgress& progress = {});
 
-// Reads the sound of an indexed file in order, from any frame, decoding only a little before it. The content and the
-// index must outlive the reader, which belongs to one thread at a time.
+// Reads the sound of an indexed file in order, from any frame, decoding only a little before it and holding no more of
+// the file than that. The content and the index must outlive the reader, which belongs to one thread at a time. Bytes
+// that can no longer be read end the sound there.
 class Mp3Reader {
 public:
-    Mp3Reader(ByteView content, const Mp3Index& index);
+    Mp3Reader(const ByteSource& content, const Mp3Index& index);
     Mp3Reader(const Mp3Reader&) = delete;
     Mp3Reader& operator=(const Mp3Reader&) = delete;
     ~Mp3Reader();

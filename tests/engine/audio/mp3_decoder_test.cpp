@@ -109,11 +109,19 @@ TEST(Mp3Decoder, StopsWhenCancelled) {
 
 }  // namespace
 
-// Every frame that a reader gives after a seek must be the one that a straight decoding gives there.
+// Every frame that a reader gives after a seek must be the one that a straight decoding gives there, whether the MP3
+// is in memory or read from its file.
 class Mp3ReaderTest : public testing::Test {
 protected:
     static void ExpectSameAsWhole(const Bytes& file, const std::string& name) {
         const Pcm whole = DecodeMp3(file);
+        const TemporaryFolder folder;
+        ReplaceFile(folder.Path() / "song.mp3", file);
+        ExpectSameAsWhole(ByteSource(file), whole, name + " in memory");
+        ExpectSameAsWhole(ByteSource(folder.Path() / "song.mp3"), whole, name + " in its file");
+    }
+
+    static void ExpectSameAsWhole(const ByteSource& file, const Pcm& whole, const std::string& name) {
         const Mp3Index index = IndexMp3(file);
         ASSERT_EQ(index.frameCount, whole.FrameCount()) << name;
         ASSERT_EQ(index.frequency, whole.Frequency()) << name;
@@ -143,7 +151,7 @@ protected:
 TEST_F(Mp3ReaderTest, GivesAfterEverySeekWhatAStraightDecodingGives) {
     const Bytes song = ReadFile(BuildFolder() / "assets/tracks/blue_danube.mp3");
     ExpectSameAsWhole(song, "a packaged song");
-    EXPECT_GT(IndexMp3(song).restarts.size(), 20U);
+    EXPECT_GT(IndexMp3(ByteSource(song)).restarts.size(), 20U);
 
     const Bytes tone = EncodeMp3(MakeTone(9, 440), "-t -V 4");
     const Bytes otherRate = EncodeMp3(MakeTone(5, 440, 0.5, 32000), "-t");
@@ -159,7 +167,7 @@ TEST_F(Mp3ReaderTest, GivesAfterEverySeekWhatAStraightDecodingGives) {
 }
 
 TEST_F(Mp3ReaderTest, ReadsOnAcrossItsRestartsToTheEnd) {
-    const Bytes file = EncodeMp3(MakeTone(7, 440, 0.5, 44100), "-b 128");
+    const ByteSource file(EncodeMp3(MakeTone(7, 440, 0.5, 44100), "-b 128"));
     const Pcm whole = DecodeMp3(file);
     const Mp3Index index = IndexMp3(file);
     Mp3Reader reader(file, index);
@@ -171,4 +179,45 @@ TEST_F(Mp3ReaderTest, ReadsOnAcrossItsRestartsToTheEnd) {
         }
     }
     EXPECT_EQ(position, whole.FrameCount());
+}
+
+// The player may replace, cut short or delete the file of a song that is playing.
+TEST_F(Mp3ReaderTest, ReadsTheFileThatItOpenedAndEndsWhereThatFileWasCutShort) {
+    const TemporaryFolder folder;
+    const std::filesystem::path path = folder.Path() / "song.mp3";
+    const Bytes song = EncodeMp3(MakeTone(9, 440), "-b 128");
+    const Pcm whole = DecodeMp3(song);
+    const auto opened = [&] {
+        ReplaceFile(path, song);
+        return ByteSource(path);
+    };
+    const auto readAll = [&whole](const ByteSource& file) {
+        const Mp3Index index = IndexMp3(file);
+        Mp3Reader reader(file, index);
+        std::vector<PcmFrame> frames(whole.FrameCount());
+        frames.resize(reader.Read(frames));
+        return frames;
+    };
+
+    const ByteSource replaced = opened();
+    ReplaceFile(path, EncodeMp3(MakeTone(3, 880), "-b 128"));
+    const std::vector<PcmFrame> heard = readAll(replaced);
+    ASSERT_EQ(std::ssize(heard), whole.FrameCount());
+    EXPECT_EQ(heard[whole.FrameCount() / 2].left, whole.At(whole.FrameCount() / 2).left);
+
+    const ByteSource removed = opened();
+    std::filesystem::remove(path);
+    EXPECT_EQ(std::ssize(readAll(removed)), whole.FrameCount());
+
+    // Indexed whole, then cut to half while it plays.
+    const ByteSource cut = opened();
+    const Mp3Index index = IndexMp3(cut);
+    Mp3Reader reader(cut, index);
+    std::filesystem::resize_file(path, song.size() / 2);
+    std::vector<PcmFrame> frames(whole.FrameCount());
+    const std::size_t count = reader.Read(frames);
+    EXPECT_GT(count, static_cast<std::size_t>(whole.FrameCount()) * 2 / 5);
+    EXPECT_LT(count, static_cast<std::size_t>(whole.FrameCount()) * 3 / 5);
+    for (std::size_t i = 0; i < count; i += 997)
+        ASSERT_EQ(frames[i].left, whole.At(static_cast<std::int64_t>(i)).left) << i;
 }
