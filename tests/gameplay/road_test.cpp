@@ -6,6 +6,7 @@
 #include "data/game_state.h"
 #include "engine/controls/image.h"
 #include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/text/text_mesh.h"
 #include "gameplay/object_pool.h"
@@ -44,6 +45,27 @@ std::vector<std::string> Labels() {
         if (label && label->Object().IsActive()) labels.push_back(label->text);
     }
     return labels;
+}
+
+// The tiles that show a label, with its text.
+std::vector<std::pair<int, std::string>> LabelledTiles() {
+    std::vector<std::pair<int, std::string>> labelled;
+    const auto& tiles = PlayRig::Road().allMaps;
+    for (int i = 0; i < std::ssize(tiles); ++i) {
+        const auto* label = tiles[i]->Object().GetInChildren<TextMesh>();
+        if (label && label->Object().IsActive()) labelled.emplace_back(i, label->text);
+    }
+    return labelled;
+}
+
+std::vector<int> StarredTiles() {
+    std::vector<int> starred;
+    const auto& tiles = PlayRig::Road().allMaps;
+    for (int i = 0; i < std::ssize(tiles); ++i) {
+        const auto* star = tiles[i]->Object().Find("Star");
+        if (star && star->IsActive() && star->Get<SpriteRenderer>()) starred.push_back(i);
+    }
+    return starred;
 }
 
 TEST(Road, CarriesTheAvatarOverItsWholeWidthAndNowhereElse) {
@@ -109,6 +131,50 @@ TEST(Road, HintsInEachLanguageThatIsChosen) {
         EXPECT_EQ(std::erase(labels, ToUpper(LocalizationHelper::Key("tap"))), 4 + 3) << code;
         EXPECT_EQ(labels.size(), 8) << code;
     }
+}
+
+TEST(Road, WritesTheHintsOfEachNewRunInTheLanguageChosenOnTheSameTiles) {
+    PlayRig rig;
+    rig.OpenNotes(Every(0.6f, 100));
+    const auto first = LabelledTiles();
+    ASSERT_EQ(first.size(), 4 + 3 + 8);
+    // Every run falls before the first star, so the next starts afresh.
+    SimulatedPlayer player(rig.host, {.stopsAtPercent = 10});
+    for (const char* code : {"ja-JP", "de-DE"}) {
+        LocalizationHelper::SetLocalized(code);
+        player.StartRun();
+        ASSERT_EQ(rig.WaitForResult().stars, 0);
+        rig.Player().EnableTouch(false);
+        const std::string hint = ToUpper(LocalizationHelper::Key("tap"));
+        const auto labelled = LabelledTiles();
+        ASSERT_EQ(labelled.size(), first.size()) << code;
+        for (std::size_t i = 0; i < first.size(); ++i) {
+            EXPECT_EQ(labelled[i].first, first[i].first) << code;
+            EXPECT_EQ(labelled[i].second, first[i].second == "TAP" ? hint : first[i].second) << code;
+        }
+    }
+}
+
+TEST(Road, ShowsItsStarsOnTheSameTilesInARunAndInTheContinueAfterIt) {
+    PlayRig rig;
+    rig.OpenNotes(Every(0.6f, 100));
+    int first = 0;
+    int second = 0;
+    rig.Road().GetMapAtStar(1, first);
+    rig.Road().GetMapAtStar(2, second);
+    const int end = static_cast<int>(rig.Road().allMaps.size()) - 1;
+    ASSERT_GT(first, 0);
+    EXPECT_THAT(StarredTiles(), ElementsAre(first, second, end));
+
+    SimulatedPlayer player(rig.host, {.stopsAtPercent = rig.Road().realCheckpointProcess[1] + 5});
+    player.StartRun();
+    ASSERT_EQ(rig.WaitForResult().stars, 2);
+    EXPECT_THAT(StarredTiles(), ElementsAre(first, second, end));
+    rig.Player().EnableTouch(false);
+    player.style = {};
+    player.StartRun();
+    EXPECT_THAT(StarredTiles(), ElementsAre(first, second, end));
+    EXPECT_EQ(rig.WaitForResult().stars, 3);
 }
 
 TEST(Road, PutsAStarOnTheFirstTurnWithRoomToRestartUnlessThatTakesTooLong) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/random.h"
+#include "engine/scene/scene_graph.h"
 #include "engine/text/text_mesh.h"
 #include "gameplay/object_pool.h"
 #include "gameplay/road/map_sprites.h"
@@ -19,6 +20,14 @@ constexpr float shortestPiece = 0.001f;
 
 void SetActiveIfPresent(const Ref<SceneObject>& object, bool active) {
     if (object) object->SetActive(active);
+}
+
+// With its components created only once it is set up, as a template's are.
+template <class Make, class... Arguments>
+SceneObject& MakePart(const Make& make, Arguments&... arguments) {
+    SceneObject* part = nullptr;
+    Shared<SceneGraph>().Build([&] { part = &make(arguments...); });
+    return *part;
 }
 
 // Of a piece that points up, to lay it along a heading.
@@ -61,8 +70,9 @@ void MapChild::SetType(const PlayerState& code, MapType preType) {
                    .atTime = code.atTime,
                    .isSmall = code.isSmall,
                    .isCamera = code.isCamera};
-    SetActiveIfPresent(action, code.IsTurn());
     ChooseVariant(preType);
+    ShowTapMarker(code.IsTurn());
+    partDraws = {};
     SetSprite();
     // A straight piece has yet to learn whether it is narrow.
     if (actualType != MapType::NORMAL) DestroyHiddenVariants();
@@ -91,6 +101,16 @@ void MapChild::ShowVariant(const std::string& name, MapType kind, float rotation
     Object().SetRotation(rotation);
 }
 
+void MapChild::ShowTapMarker(bool shown) {
+    if (shown && !action && parts) action = MakePart(parts->tapMarker, Object());
+    SetActiveIfPresent(action, shown);
+}
+
+void MapChild::ShowStar(bool shown) {
+    if (shown && !star && parts) star = MakePart(parts->star, Object());
+    SetActiveIfPresent(star, shown);
+}
+
 void MapChild::SetSprite() {
     MapSprites& skin = MapSprites::Current();
     if (action && action->IsActive()) RendererOf(*action).sprite = skin.actionSprites;
@@ -114,15 +134,16 @@ void MapChild::SetSprite() {
     }
 }
 
-void MapChild::Dress(const std::string& variant, int child, const Sprite& sprite) const {
+void MapChild::Dress(const std::string& variant, int child, const Sprite& sprite) {
     RendererOf(Variant(variant).Child(child)).sprite = sprite;
 }
 
 void MapChild::SetScale(float x, float y) {
     const bool isNarrow = x < 1;
     const float length = std::max(y, shortestPiece);
-    Variant("small").SetActive(isNarrow);
-    Variant("normal").SetActive(!isNarrow);
+    for (const auto& [name, shown] : {std::pair("small", isNarrow), std::pair("normal", !isNarrow)}) {
+        if (shown || Has(name)) Variant(name).SetActive(shown);
+    }
     isNarrow ? StretchNarrow(length) : StretchNormal(length);
     if (actualType == MapType::NORMAL) DestroyHiddenVariants();
 }
@@ -163,19 +184,24 @@ void MapChild::DestroyHiddenVariants() {
 }
 
 void MapChild::ShowText(const std::string& text) {
-    const std::pair<Ref<SceneObject>, const char*> labels[] = {{upleftTap, "upleft"},
-                                                               {uprightTap, "upright"},
-                                                               {leftupTap, "leftup"},
-                                                               {rightupTap, "rightup"},
-                                                               {jumpTap, "jump"}};
+    const std::pair<Ref<SceneObject>&, const char*> labels[] = {{upleftTap, "upleft"},
+                                                                {uprightTap, "upright"},
+                                                                {leftupTap, "leftup"},
+                                                                {rightupTap, "rightup"},
+                                                                {jumpTap, "jump"}};
     for (const auto& [label, variant] : labels) {
-        if (!label) continue;
+        if (!FindLabel(label, variant)) continue;
         label->SetActive(Shows(variant));
         Ref(label->Get<TextMesh>())->text = text;
         break;
     }
     if (trash) ObjectPool::Recycle(*trash);
     trash = nullptr;
+}
+
+bool MapChild::FindLabel(Ref<SceneObject>& label, const std::string& variant) {
+    if (!label && parts && Has(variant)) label = MakePart(parts->label, Variant(variant));
+    return static_cast<bool>(label);
 }
 
 void MapChild::ReplaceText(const std::string& from, const std::string& to) {
@@ -190,8 +216,19 @@ float MapChild::GetRotateByType() const {
     return Shows("leftup") || Shows("upleft") ? halfCornerDegrees : -halfCornerDegrees;
 }
 
-SceneObject& MapChild::Variant(const std::string& name) const {
+SceneObject& MapChild::Variant(const std::string& name) {
+    if (!Has(name) && parts) {
+        SceneObject& made = MakePart(parts->variant, Object(), name);
+        made.SetActive(false);
+        allChildren.emplace_back(made);
+        childrenDic[name] = made;
+    }
     return *childrenDic.at(name);
+}
+
+bool MapChild::Has(const std::string& name) const {
+    const auto variant = childrenDic.find(name);
+    return variant != childrenDic.end() && variant->second;
 }
 
 bool MapChild::Shows(const std::string& name) const {

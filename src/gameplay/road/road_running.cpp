@@ -45,7 +45,7 @@ void MapRegenaration::Reborn(int fromIndex) {
     playerActionQueue.clear();
     for (const Ref<MapChild>& tile : allMaps) {
         tile->Run(false);
-        if (tile->star) tile->star->SetActive(false);
+        tile->ShowStar(false);
         tile->playerState.isStar = false;
     }
     if (fromIndex <= 0) WriteLabels();
@@ -96,7 +96,7 @@ void MapRegenaration::PlaceStars() {
         MapChild* tile = GetMapAtProcess(static_cast<float>(percentages[k]) / 100, index);
         if (index == 0) continue;
         if (tile->action) tile->action->SetActive(false);
-        if (tile->star) tile->star->SetActive(true);
+        tile->ShowStar(true);
         tile->playerState.isStar = true;
 
         const float share = tile->playerState.atTime / midiDuration;
@@ -108,7 +108,7 @@ void MapRegenaration::PlaceStars() {
 
     if (realCheckpointProcess.size() != allStars - 1) realCheckpointProcess = {30, 60};
     realCheckpointProcess.push_back(100);
-    if (GetEnd() && GetEnd()->star) GetEnd()->star->SetActive(true);
+    if (GetEnd()) GetEnd()->ShowStar(true);
 }
 
 MapChild* MapRegenaration::GetMapAtProcess(float process, int& index) const {

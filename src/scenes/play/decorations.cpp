@@ -75,9 +75,12 @@ std::vector<Vec2> Footprint(const DecorationLook& look, float size) {
     return outline;
 }
 
-SpriteRenderer& AddDecoration(SceneObject& parent, const ThemeLook& theme, int kind, Vec2 sideAndHeight, float scale) {
+float DrawSize(const ThemeLook& theme, int kind, float scale) {
+    return theme.decorations[kind].size.Draw() * scale;
+}
+
+SpriteRenderer& AddDecoration(SceneObject& parent, const ThemeLook& theme, int kind, Vec2 sideAndHeight, float size) {
     const DecorationLook& look = theme.decorations[kind];
-    const float size = look.size.Draw() * scale;
     SpriteRenderer& sprite = PlayArt::AddSprite(parent, "Decoration", {}, size, Layer::decoration);
     SceneObject& object = sprite.Object();
     object.SetLocalPosition(0, sideAndHeight.y);
@@ -91,20 +94,34 @@ SpriteRenderer& AddDecoration(SceneObject& parent, const ThemeLook& theme, int k
     return sprite;
 }
 
+constexpr Vec2 grovePlaces[] = {{1, -7}, {-1, -4}, {1, -2.2f}, {-1, 2.6f}, {1, 5}, {-1, 8}, {1, 11.5f}};
+
+int GroveKind(int place) {
+    return place / 2 % 2;
+}
+
 }  // namespace
 
 void BuildDecoration(SceneObject& object, const ThemeLook& theme, int kind) {
     auto& group = object.Add<TrashChild>();
     for (int i = 0; i < slotCount; ++i) {
         const float side = i % 2 == 0 ? -1 : 1;
-        SpriteRenderer& slot = AddDecoration(object, theme, kind, {side, slotPitch * static_cast<float>(i)}, 1);
-        AddDecoration(slot.Object(), theme, 1 - kind, {-side, slotPitch / 6}, companionScale);
+        const float slotSize = DrawSize(theme, kind, 1);
+        SpriteRenderer& slot = AddDecoration(object, theme, kind, {side, slotPitch * static_cast<float>(i)}, slotSize);
+        const float companionSize = DrawSize(theme, 1 - kind, companionScale);
+        AddDecoration(slot.Object(), theme, 1 - kind, {-side, slotPitch / 6}, companionSize);
         group.trashes.emplace_back(slot);
     }
 }
 
-void AddGrove(SceneObject& terminal, const ThemeLook& theme) {
-    constexpr Vec2 places[] = {{1, -7}, {-1, -4}, {1, -2.2f}, {-1, 2.6f}, {1, 5}, {-1, 8}, {1, 11.5f}};
-    int count = 0;
-    for (const Vec2 place : places) AddDecoration(terminal, theme, count++ / 2 % 2, place, 1);
+std::vector<float> DrawGrove(const ThemeLook& theme) {
+    std::vector<float> sizes(groveSize);
+    for (int place = 0; place < groveSize; ++place) sizes[place] = DrawSize(theme, GroveKind(place), 1);
+    return sizes;
+}
+
+void AddGrove(SceneObject& terminal, const ThemeLook& theme, std::span<const float> sizes) {
+    for (int place = 0; place < groveSize; ++place) {
+        AddDecoration(terminal, theme, GroveKind(place), grovePlaces[place], sizes[place]);
+    }
 }

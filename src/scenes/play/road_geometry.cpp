@@ -1,11 +1,11 @@
 #include "scenes/play/road_geometry.h"
 
 #include <cmath>
+#include <string>
 
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "gameplay/player/player_controller.h"
-#include "gameplay/road/map_child.h"
 #include "gameplay/road/map_edges.h"
 
 namespace RoadGeometry {
@@ -106,25 +106,19 @@ Outline CapOutline(bool isTop, float margin, float inset) {
     return {{-wide, wideY}, {wide, wideY}, {narrow, narrowY}, {-narrow, narrowY}};
 }
 
-MapChild& BuildTile(SceneObject& object) {
+SceneObject& BuildVariant(SceneObject& tile, const std::string& name) {
     using enum MapType;
-    auto& tile = object.Add<MapChild>();
-    const auto variant = [&](const char* name) -> SceneObject& {
-        SceneObject& child = object.AddChild(name);
-        child.SetActive(false);
-        tile.allChildren.emplace_back(child);
-        return child;
-    };
-    BuildNormal(variant("normal"));
-    BuildSmall(variant("small"));
-    BuildLedge(variant("jump").AddChild("Sprite"));
-    BuildCorner(variant("upleft"), UP, LEFTUP);
-    BuildCorner(variant("upright"), UP, RIGHTUP);
-    BuildCorner(variant("leftup"), LEFTUP, UP);
-    BuildCorner(variant("rightup"), RIGHTUP, UP);
-    BuildTerminal(variant("start"));
-    BuildTerminal(variant("end"));
-    return tile;
+    SceneObject& variant = tile.AddChild(name);
+    variant.SetActive(false);
+    if (name == "normal") BuildNormal(variant);
+    if (name == "small") BuildSmall(variant);
+    if (name == "jump") BuildLedge(variant.AddChild("Sprite"));
+    if (name == "upleft") BuildCorner(variant, UP, LEFTUP);
+    if (name == "upright") BuildCorner(variant, UP, RIGHTUP);
+    if (name == "leftup") BuildCorner(variant, LEFTUP, UP);
+    if (name == "rightup") BuildCorner(variant, RIGHTUP, UP);
+    if (name == "start" || name == "end") BuildTerminal(variant);
+    return variant;
 }
 
 MapCorner& BuildNarrowFrame(SceneObject& object) {

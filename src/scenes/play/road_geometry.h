@@ -1,12 +1,12 @@
 // The shape of the road. The road check and the art both follow it, so nobody falls while visibly on the road.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/geometry.h"
 #include "gameplay/level/player_state.h"
 
-class MapChild;
 class MapCorner;
 class MapJumpBorder;
 class SceneObject;
@@ -35,14 +35,15 @@ Outline CornerOutline(MapType from, MapType to, float margin = 0, float inset = 
 // From the full width at y = 0 to the narrow one at `capLength`, or at minus `capLength` for the top cap.
 Outline CapOutline(bool isTop, float margin = 0, float inset = 0);
 
-// These give a template's object its component, its children, its colliders, and SpriteRenderers that cover the road
-// exactly. The markers, labels, sorting orders and shadows are left to the caller, who may add children to any variant
-// but "normal", where a third child counts as the second half of the sprite.
+// These give an object its children, its colliders, and SpriteRenderers that cover the road exactly. The markers,
+// labels, sorting orders and shadows are left to the caller, who may add children to any variant but "normal", where a
+// third child counts as the second half of the sprite.
+// A tile's variant, hidden, by its name:
 //   normal, small  the sprite is `width` or `narrowWidth` wide and is stretched up from the tile's position
 //   jump           `width` by 2 × `tileReach`, centred; the gap begins at its top
 //   corners        `cornerSpriteSize` square, centred
 //   start, end     2 × `terminalRadius` square, centred
-MapChild& BuildTile(SceneObject& object);
+SceneObject& BuildVariant(SceneObject& tile, const std::string& name);
 // Each cap's sprite is `width` by `capLength`: the bottom one narrows upwards, the top one widens.
 MapCorner& BuildNarrowFrame(SceneObject& object);
 // `width` by 2 × `tileReach`, centred; the gap ends at its bottom. A jump tapped anywhere in the perfect band comes

@@ -1,5 +1,12 @@
 #include "scenes/play/road_pieces.h"
 
+#include <algorithm>
+#include <iterator>
+#include <optional>
+#include <span>
+#include <string>
+#include <utility>
+
 #include "engine/frame_time.h"
 #include "engine/render/camera.h"
 #include "engine/render/shape_renderer.h"
@@ -62,10 +69,30 @@ SceneObject& AddLabel(SceneObject& variant, Vec2 side) {
     return object;
 }
 
-SceneObject& DressCorner(SceneObject& variant, const RoadLook& look, MapType from, MapType to) {
-    RoadPaint::Piece(variant, look, [=](float inset) { return RoadGeometry::CornerOutline(from, to, 0, inset); });
-    const Vec2 outside = glm::normalize(PlayerState::GetVelocity(from) - PlayerState::GetVelocity(to));
-    return AddLabel(variant, outside);
+struct Corner {
+    MapType from;
+    MapType to;
+};
+
+std::optional<Corner> CornerNamed(const std::string& name) {
+    using enum MapType;
+    if (name == "upleft") return Corner{UP, LEFTUP};
+    if (name == "upright") return Corner{UP, RIGHTUP};
+    if (name == "leftup") return Corner{LEFTUP, UP};
+    if (name == "rightup") return Corner{RIGHTUP, UP};
+    return std::nullopt;
+}
+
+// On the outside of a corner, and to the right of a jump.
+Vec2 LabelSide(const std::string& variant) {
+    const std::optional<Corner> corner = CornerNamed(variant);
+    if (!corner) return {1, 0};
+    return glm::normalize(PlayerState::GetVelocity(corner->from) - PlayerState::GetVelocity(corner->to));
+}
+
+void DressCorner(SceneObject& variant, const RoadLook& look, Corner corner) {
+    RoadPaint::Piece(variant, look,
+                     [=](float inset) { return RoadGeometry::CornerOutline(corner.from, corner.to, 0, inset); });
 }
 
 void DressLedge(SceneObject& ledge, const RoadLook& look) {
@@ -85,30 +112,47 @@ void DressTerminal(SceneObject& variant, const RoadLook& look) {
     variant.Find("Sprite")->Get<SpriteRenderer>()->sortingOrder = Layer::tapMarker;
 }
 
+void DressVariant(SceneObject& variant, const ThemeLook& theme, std::span<const float> draws) {
+    const RoadLook& look = theme.road;
+    const std::string& name = variant.name;
+    if (name == "normal") RoadPaint::Straight(*variant.Find("Ground"), look, RoadGeometry::width);
+    if (name == "small") RoadPaint::Straight(*variant.Find("Ground"), look, RoadGeometry::narrowWidth);
+    if (const std::optional<Corner> corner = CornerNamed(name)) DressCorner(variant, look, *corner);
+    if (name == "jump") {
+        DressLedge(variant.Child(0), look);
+        AddFlightPath(variant);
+    }
+    if (name == "start" || name == "end") {
+        DressTerminal(variant, look);
+        AddGrove(variant, theme, draws.subspan(name == "start" ? 0 : groveSize, groveSize));
+    }
+}
+
 }  // namespace
 
-void RoadPieces::BuildTile(SceneObject& object, const ThemeLook& theme) {
-    using enum MapType;
-    const RoadLook& look = theme.road;
-    MapChild& tile = RoadGeometry::BuildTile(object);
-    const auto variant = [&object](const char* name) -> SceneObject& { return *object.Find(name); };
+RoadPieces::TileKit RoadPieces::MakeTileKit(const ThemeLook& theme) {
+    auto parts = std::make_shared<TileParts>();
+    parts->variant = [theme](SceneObject& tile, const std::string& name) -> SceneObject& {
+        SceneObject& variant = RoadGeometry::BuildVariant(tile, name);
+        DressVariant(variant, theme, Ref(tile.Get<MapChild>())->partDraws);
+        return variant;
+    };
+    parts->label = [](SceneObject& variant) -> SceneObject& { return AddLabel(variant, LabelSide(variant.name)); };
+    parts->tapMarker = [](SceneObject& tile) -> SceneObject& {
+        return PlayArt::AddSprite(tile, "Tap marker", {}, tapMarkerSize, Layer::tapMarker).Object();
+    };
+    parts->star = AddStar;
+    return {.theme = theme, .parts = std::move(parts)};
+}
 
-    RoadPaint::Straight(*variant("normal").Find("Ground"), look, RoadGeometry::width);
-    RoadPaint::Straight(*variant("small").Find("Ground"), look, RoadGeometry::narrowWidth);
-    tile.upleftTap = DressCorner(variant("upleft"), look, UP, LEFTUP);
-    tile.uprightTap = DressCorner(variant("upright"), look, UP, RIGHTUP);
-    tile.leftupTap = DressCorner(variant("leftup"), look, LEFTUP, UP);
-    tile.rightupTap = DressCorner(variant("rightup"), look, RIGHTUP, UP);
-    DressLedge(variant("jump").Child(0), look);
-    AddFlightPath(variant("jump"));
-    tile.jumpTap = AddLabel(variant("jump"), {1, 0});
-    DressTerminal(variant("start"), look);
-    DressTerminal(variant("end"), look);
-    AddGrove(variant("start"), theme);
-    AddGrove(variant("end"), theme);
-
-    tile.action = PlayArt::AddSprite(object, "Tap marker", {}, tapMarkerSize, Layer::tapMarker).Object();
-    tile.star = AddStar(object);
+void RoadPieces::BuildTile(SceneObject& object, const TileKit& kit) {
+    auto& tile = object.Add<MapChild>();
+    tile.parts = kit.parts;
+    // The groves of the start and of the end, whatever the tile becomes, so that the random choices of the road
+    // around it are those of its seed.
+    for (int terminal = 0; terminal < 2; ++terminal) {
+        std::ranges::copy(DrawGrove(kit.theme), std::back_inserter(tile.partDraws));
+    }
 }
 
 void RoadPieces::BuildNarrowFrame(SceneObject& object, const RoadLook& look) {

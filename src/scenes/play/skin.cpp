@@ -44,7 +44,7 @@ MapPrefab BuildSkin(const ThemeLook& look, SceneObject& air) {
     MapPrefab skin{
         .name = look.id,
         .path = look.folder,
-        .childPrefab = piece("tile", RoadPieces::BuildTile, look),
+        .childPrefab = piece("tile", RoadPieces::BuildTile, RoadPieces::MakeTileKit(look)),
         .cornerPrefab = piece("frame", RoadPieces::BuildNarrowFrame, look.road),
         .jumpPrefab = piece("edge", RoadPieces::BuildJumpEdge, look.road),
         .trashObjPrefabs = {piece("decoration 00", decoration(0), look), piece("decoration 01", decoration(1), look)},
