@@ -22,6 +22,11 @@ void SetActiveIfPresent(const Ref<SceneObject>& object, bool active) {
     if (object) object->SetActive(active);
 }
 
+void DestroyIfPresent(Ref<SceneObject>& object) {
+    if (object) object->Destroy();
+    object = nullptr;
+}
+
 // With its components created only once it is set up, as a template's are.
 template <class Make, class... Arguments>
 SceneObject& MakePart(const Make& make, Arguments&... arguments) {
@@ -35,6 +40,11 @@ float RotationAlong(MapType heading) {
     return heading == MapType::LEFTUP ? 45.0f : heading == MapType::RIGHTUP ? -45.0f : 0.0f;
 }
 
+// The child of each variant that shows its sprite.
+int SpriteChild(std::string_view variant) {
+    return variant == "normal" || variant == "start" || variant == "end" ? 1 : 0;
+}
+
 }  // namespace
 
 void MapChild::LoadSprites(const std::string& name) {
@@ -46,6 +56,9 @@ void MapChild::Reset() {
         SetActiveIfPresent(part, false);
     }
     for (const Ref<SceneObject>& variant : allChildren) SetActiveIfPresent(variant, false);
+    shownVariant = {};
+    isStretched = false;
+    showsTapMarker = false;
     Object().SetRotation(0);
     Object().SetLocalScale(1);
     trash = nullptr;
@@ -54,7 +67,9 @@ void MapChild::Reset() {
 }
 
 void MapChild::Run(bool active) {
+    if (active) MakeParts();
     Object().SetActive(active);
+    if (!active) DropParts();
     SetActiveIfPresent(corner, active);
     SetActiveIfPresent(jumpEnd, active);
     if (trash) trash->SetActive(active);
@@ -71,11 +86,14 @@ void MapChild::SetType(const PlayerState& code, MapType preType) {
                    .isSmall = code.isSmall,
                    .isCamera = code.isCamera};
     ChooseVariant(preType);
-    ShowTapMarker(code.IsTurn());
-    partDraws = {};
+    showsTapMarker = code.IsTurn();
     SetSprite();
-    // A straight piece has yet to learn whether it is narrow.
-    if (actualType != MapType::NORMAL) DestroyHiddenVariants();
+    // The grove around a start or an end is drawn when the tile is cloned, and the tile holds it from then on.
+    if (actualType == MapType::START || actualType == MapType::END) {
+        keepsParts = true;
+        MakeParts();
+    }
+    partDraws = {};
 }
 
 void MapChild::ChooseVariant(MapType preType) {
@@ -95,73 +113,87 @@ void MapChild::ChooseVariant(MapType preType) {
     if (from == RIGHTUP && type == UP) return ShowVariant("rightup", RIGHTUP);
 }
 
-void MapChild::ShowVariant(const std::string& name, MapType kind, float rotation) {
-    Variant(name).SetActive(true);
+void MapChild::ShowVariant(std::string_view name, MapType kind, float rotation) {
+    shownVariant = name;
     actualType = kind;
     Object().SetRotation(rotation);
 }
 
 void MapChild::ShowTapMarker(bool shown) {
-    if (shown && !action && parts) action = MakePart(parts->tapMarker, Object());
+    showsTapMarker = shown;
     SetActiveIfPresent(action, shown);
 }
 
 void MapChild::ShowStar(bool shown) {
-    if (shown && !star && parts) star = MakePart(parts->star, Object());
+    if (shown && !star && parts) {
+        MakeParts();
+        keepsParts = true;
+        star = MakePart(parts->star, Object());
+    }
     SetActiveIfPresent(star, shown);
 }
 
 void MapChild::SetSprite() {
     MapSprites& skin = MapSprites::Current();
-    if (action && action->IsActive()) RendererOf(*action).sprite = skin.actionSprites;
-
     switch (actualType) {
-        case MapType::NORMAL: {
-            const Sprite sprite = skin.NextStraight();
-            Dress("normal", 1, sprite);
-            if (Variant("normal").ChildCount() > 2) Dress("normal", 2, sprite);
-            break;
-        }
-        case MapType::JUMP: return Dress("jump", 0, skin.jumpStartSprites);
-        case MapType::LEFT: return Dress("upleft", 0, MapSprites::AtMost(skin.connerSprites, 0));
-        case MapType::LEFTUP: return Dress("leftup", 0, MapSprites::AtMost(skin.connerSprites, 1));
-        case MapType::RIGHT: return Dress("upright", 0, MapSprites::AtMost(skin.connerSprites, 2));
-        case MapType::RIGHTUP: return Dress("rightup", 0, MapSprites::AtMost(skin.connerSprites, 3));
-        case MapType::SMALL: return Dress("small", 0, skin.AnyNarrow());
-        case MapType::START: return Dress("start", 1, skin.startSprites);
-        case MapType::END: return Dress("end", 1, skin.startSprites);
+        case MapType::NORMAL: variantSprite = skin.NextStraight(); break;
+        case MapType::JUMP: variantSprite = skin.jumpStartSprites; break;
+        case MapType::LEFT: variantSprite = MapSprites::AtMost(skin.connerSprites, 0); break;
+        case MapType::LEFTUP: variantSprite = MapSprites::AtMost(skin.connerSprites, 1); break;
+        case MapType::RIGHT: variantSprite = MapSprites::AtMost(skin.connerSprites, 2); break;
+        case MapType::RIGHTUP: variantSprite = MapSprites::AtMost(skin.connerSprites, 3); break;
+        case MapType::SMALL: variantSprite = skin.AnyNarrow(); break;
+        case MapType::START:
+        case MapType::END: variantSprite = skin.startSprites; break;
         default: break;
     }
 }
 
-void MapChild::Dress(const std::string& variant, int child, const Sprite& sprite) {
-    RendererOf(Variant(variant).Child(child)).sprite = sprite;
-}
-
 void MapChild::SetScale(float x, float y) {
     const bool isNarrow = x < 1;
-    const float length = std::max(y, shortestPiece);
-    for (const auto& [name, shown] : {std::pair("small", isNarrow), std::pair("normal", !isNarrow)}) {
-        if (shown || Has(name)) Variant(name).SetActive(shown);
+    length = std::max(y, shortestPiece);
+    isStretched = true;
+    if (isNarrow) {
+        shownVariant = "small";
+        variantSprite = MapSprites::Current().AnyNarrow();
+        actualType = MapType::SMALL;
+    } else {
+        shownVariant = "normal";
+        if (parts && parts->isStraightInHalves) mirror = Random::Int(0, 2) == 0 ? -1.0f : 1.0f;
     }
-    isNarrow ? StretchNarrow(length) : StretchNormal(length);
-    if (actualType == MapType::NORMAL) DestroyHiddenVariants();
 }
 
-void MapChild::StretchNarrow(float length) {
-    SceneObject& variant = Variant("small");
+void MapChild::MakeParts() {
+    if (!parts || std::exchange(hasParts, true)) return;
+    if (!shownVariant.empty()) {
+        SceneObject& variant = Variant(std::string(shownVariant));
+        DressVariant(variant);
+        variant.SetActive(true);
+    }
+    if (playerState.IsTurn()) {
+        action = MakePart(parts->tapMarker, Object());
+        RendererOf(*action).sprite = MapSprites::Current().actionSprites;
+        action->SetActive(showsTapMarker);
+    }
+}
+
+void MapChild::DressVariant(SceneObject& variant) const {
+    const int sprite = SpriteChild(shownVariant);
+    if (sprite < variant.ChildCount()) RendererOf(variant.Child(sprite)).sprite = variantSprite;
+    if (parts->isStraightInHalves && shownVariant == "normal") RendererOf(variant.Child(2)).sprite = variantSprite;
+    if (!isStretched) return;
+    shownVariant == "small" ? StretchNarrow(variant) : StretchNormal(variant);
+}
+
+void MapChild::StretchNarrow(SceneObject& variant) const {
     SpriteExtensions::SetSizeY(RendererOf(variant.Child(0)), length);
-    Dress("small", 0, MapSprites::Current().AnyNarrow());
     TransformExtensions::SetScaleY(variant.Child(1), length);
-    actualType = MapType::SMALL;
 }
 
-void MapChild::StretchNormal(float length) {
-    SceneObject& variant = Variant("normal");
+void MapChild::StretchNormal(SceneObject& variant) const {
     TransformExtensions::SetScaleY(variant.Child(0), length);
-    if (variant.ChildCount() == 2) return SpriteExtensions::SetSizeY(RendererOf(variant.Child(1)), length);
+    if (!parts->isStraightInHalves) return SpriteExtensions::SetSizeY(RendererOf(variant.Child(1)), length);
 
-    const float mirror = Random::Int(0, 2) == 0 ? -1.0f : 1.0f;
     for (const int half : {1, 2}) {
         SpriteExtensions::SetSizeY(RendererOf(variant.Child(half)), length / 2);
         TransformExtensions::SetScaleX(variant.Child(half), mirror);
@@ -169,18 +201,15 @@ void MapChild::StretchNormal(float length) {
     TransformExtensions::SetLocalY(variant.Child(2), length);
 }
 
-void MapChild::DestroyHiddenVariants() {
-    for (const Ref<SceneObject>& variant : allChildren) {
-        if (variant && !variant->IsActive()) variant->Destroy();
+// Hidden tiles are the most of a long road.
+void MapChild::DropParts() {
+    if (keepsParts || !std::exchange(hasParts, false)) return;
+    for (Ref<SceneObject>& variant : allChildren) DestroyIfPresent(variant);
+    for (Ref<SceneObject>* part : {&action, &star, &upleftTap, &uprightTap, &leftupTap, &rightupTap, &jumpTap}) {
+        DestroyIfPresent(*part);
     }
-    // A long road has thousands of tiles, so each keeps as little as it can.
-    std::erase_if(childrenDic, [](const auto& entry) { return !entry.second; });
-    std::erase_if(allChildren, [](const Ref<SceneObject>& variant) { return !variant; });
-    allChildren.shrink_to_fit();
-    if (playerState.mapType != MapType::NORMAL) return;
-    for (const Ref<SceneObject>& marker : {std::exchange(action, nullptr), std::exchange(star, nullptr)}) {
-        if (marker) marker->Destroy();
-    }
+    allChildren = {};
+    childrenDic.clear();
 }
 
 void MapChild::ShowText(const std::string& text) {
@@ -189,8 +218,11 @@ void MapChild::ShowText(const std::string& text) {
                                                                 {leftupTap, "leftup"},
                                                                 {rightupTap, "rightup"},
                                                                 {jumpTap, "jump"}};
+    // Only a corner or a jump has room for one.
+    if (std::ranges::any_of(labels, [this](const auto& label) { return Shows(label.second); })) MakeParts();
     for (const auto& [label, variant] : labels) {
         if (!FindLabel(label, variant)) continue;
+        keepsParts = true;
         label->SetActive(Shows(variant));
         Ref(label->Get<TextMesh>())->text = text;
         break;
@@ -231,7 +263,6 @@ bool MapChild::Has(const std::string& name) const {
     return variant != childrenDic.end() && variant->second;
 }
 
-bool MapChild::Shows(const std::string& name) const {
-    const auto variant = childrenDic.find(name);
-    return variant != childrenDic.end() && variant->second && variant->second->IsActive();
+bool MapChild::Shows(std::string_view name) const {
+    return !shownVariant.empty() && shownVariant == name;
 }

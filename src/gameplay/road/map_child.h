@@ -5,17 +5,17 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/render/sprite.h"
 #include "engine/scene/scene_object.h"
 #include "gameplay/level/player_state.h"
 
-class Sprite;
 class TrashChild;
 
-// How the parts of a skin's tiles are made. Each makes a child, and the tile asks for it only once it is to show it, so
-// that a long road holds no more than it shows: a variant as the tile's step chooses it, a label and a star only on
-// the few tiles that show one.
+// How the parts of a skin's tiles are made. Each makes a child. A tile makes the parts that it shows while it shows
+// them, and drops them again once it is hidden, so that a long road holds no more than the stretch around the avatar.
 struct TileParts {
     // Hidden, by its name: "normal", "small", "jump", "upleft", "upright", "leftup", "rightup", "start" or "end".
     std::function<SceneObject&(SceneObject& tile, const std::string& variant)> variant;
@@ -24,13 +24,15 @@ struct TileParts {
     // With a SpriteRenderer.
     std::function<SceneObject&(SceneObject& tile)> tapMarker;
     std::function<SceneObject&(SceneObject& tile)> star;
+    // "normal" has a second half of its sprite.
+    bool isStraightInHalves = false;
 };
 
-// A tile destroys the variants that it doesn't show, and so can be set up only once.
+// A tile is set up only once. It keeps what it is to show, and makes the parts for it whenever it is shown: it holds
+// them from then on when they are a start or an end, or carry a label or a star.
 class MapChild : public Component {
 public:
-    // The tap marker, with a SpriteRenderer, and the star marker. A tile made from parts has them only once it has
-    // shown them.
+    // The tap marker, with a SpriteRenderer, and the star marker, while the tile has them.
     Ref<SceneObject> action;
     Ref<SceneObject> star;
     // Each has a TextMesh, and lies inside the variant that it is named after.
@@ -39,16 +41,14 @@ public:
     Ref<SceneObject> leftupTap;
     Ref<SceneObject> rightupTap;
     Ref<SceneObject> jumpTap;
-    // The variants, by their names and children:
+    // The variants that it has made, by their names and children:
     //   normal                                  what is stretched, the sprite, and optionally a second half of it
     //   small                                   the sprite, what is stretched
     //   jump, upleft, upright, leftup, rightup  the sprite
     //   start, end                              anything, the sprite
-    // A tile made from parts holds only those that it has been given.
     std::vector<Ref<SceneObject>> allChildren;
-    // Absent when the template makes every part itself.
     std::shared_ptr<const TileParts> parts;
-    // What its parts drew at random when the tile was cloned, for a variant that it may choose. Gone once it has.
+    // What its parts drew at random when the tile was cloned, for a start or an end. Gone once it is set up.
     std::vector<float> partDraws;
 
     PlayerState playerState;
@@ -72,6 +72,7 @@ public:
     // Also takes the decoration away, which might cover the label.
     void ShowText(const std::string& text);
     void ReplaceText(const std::string& from, const std::string& to);
+    void ShowTapMarker(bool shown);
     void ShowStar(bool shown);
 
     // The angle of a decoration beside it.
@@ -81,19 +82,30 @@ protected:
     void OnCreate() override { Run(false); }
 
 private:
-    // Made when the tile has parts and hasn't got it yet.
+    void MakeParts();
+    void DropParts();
+    // Made when the tile hasn't got it yet.
     SceneObject& Variant(const std::string& name);
     bool Has(const std::string& name) const;
-    bool Shows(const std::string& name) const;
-    void ShowVariant(const std::string& name, MapType kind, float rotation = 0);
+    bool Shows(std::string_view name) const;
+    void ShowVariant(std::string_view name, MapType kind, float rotation = 0);
     void ChooseVariant(MapType preType);
-    void ShowTapMarker(bool shown);
-    // `label` is made in `variant` when the tile has parts and the variant but not the label.
+    // `label` is made in `variant` when the tile has the variant but not the label.
     bool FindLabel(Ref<SceneObject>& label, const std::string& variant);
-    void Dress(const std::string& variant, int child, const Sprite& sprite);
-    void StretchNarrow(float length);
-    void StretchNormal(float length);
-    void DestroyHiddenVariants();
+    void DressVariant(SceneObject& variant) const;
+    void StretchNarrow(SceneObject& variant) const;
+    void StretchNormal(SceneObject& variant) const;
 
     std::map<std::string, Ref<SceneObject>> childrenDic;
+
+    // What it shows: the variant, its sprite, and the length of a straight piece.
+    std::string_view shownVariant;
+    Sprite variantSprite;
+    float length = 0;
+    float mirror = 1;
+    bool isStretched = false;
+    bool showsTapMarker = false;
+    bool hasParts = false;
+    // It holds its parts once made.
+    bool keepsParts = false;
 };

@@ -95,7 +95,7 @@ void MapRegenaration::PlaceStars() {
         int index = 0;
         MapChild* tile = GetMapAtProcess(static_cast<float>(percentages[k]) / 100, index);
         if (index == 0) continue;
-        if (tile->action) tile->action->SetActive(false);
+        tile->ShowTapMarker(false);
         tile->ShowStar(true);
         tile->playerState.isStar = true;
 

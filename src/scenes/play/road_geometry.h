@@ -36,8 +36,7 @@ Outline CornerOutline(MapType from, MapType to, float margin = 0, float inset = 
 Outline CapOutline(bool isTop, float margin = 0, float inset = 0);
 
 // These give an object its children, its colliders, and SpriteRenderers that cover the road exactly. The markers,
-// labels, sorting orders and shadows are left to the caller, who may add children to any variant but "normal", where a
-// third child counts as the second half of the sprite.
+// labels, sorting orders and shadows are left to the caller, who may add children to any variant but "normal".
 // A tile's variant, hidden, by its name:
 //   normal, small  the sprite is `width` or `narrowWidth` wide and is stretched up from the tile's position
 //   jump           `width` by 2 × `tileReach`, centred; the gap begins at its top
