@@ -1,5 +1,6 @@
 #include <limits>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "base/text.h"
@@ -68,6 +69,22 @@ std::vector<int> StarredTiles() {
     return starred;
 }
 
+// Each part of a tile with its place, its sprite and its ground.
+std::string Look(const SceneObject& object) {
+    const auto vector = [](Vec3 v) { return fmt::format("({} {} {})", v.x, v.y, v.z); };
+    std::string look = fmt::format("{} {} {} {} {}", object.name, object.IsActive(), vector(object.LocalPosition()),
+                                   vector(object.LocalScale()), object.LocalRotation());
+    if (const auto* sprite = object.Get<SpriteRenderer>()) {
+        const Rect area = sprite->Area();
+        look += fmt::format(" sprite {} {} {} {}", sprite->sprite.Name(), area.size.x, area.size.y, area.min.y);
+    }
+    for (const auto& component : object.Components()) {
+        if (const auto* ground = dynamic_cast<const Collider*>(component.get())) look += " ground " + ground->tag;
+    }
+    for (const SceneObject& child : object.Children()) look += " [" + Look(child) + "]";
+    return look;
+}
+
 TEST(Road, CarriesTheAvatarOverItsWholeWidthAndNowhereElse) {
     PlayRig rig;
     rig.OpenNotes(Every(0.6f, 100), hardTrack);
@@ -97,6 +114,25 @@ TEST(Road, CarriesTheAvatarOverItsWholeWidthAndNowhereElse) {
         EXPECT_EQ(holds(1.4f, 0), turn.isJump ? 0 : 2) << "tile " << i;
     }
     EXPECT_GT(narrows, 5);
+}
+
+TEST(Road, ShowsATileAsItWasWhenItComesBackIntoView) {
+    PlayRig rig;
+    rig.OpenNotes(Every(0.6f, 100), hardTrack);
+    const auto looks = [&rig] {
+        std::vector<std::string> all;
+        for (const Ref<MapChild>& tile : rig.Road().allMaps) {
+            tile->Run(true);
+            all.push_back(Look(tile->Object()));
+        }
+        return all;
+    };
+    const std::vector<std::string> first = looks();
+    // All but the start of the road is out of view again.
+    rig.Road().Reborn(0);
+    const std::vector<std::string> again = looks();
+    ASSERT_EQ(again.size(), first.size());
+    for (std::size_t i = 0; i < first.size(); ++i) EXPECT_EQ(again[i], first[i]) << "tile " << i;
 }
 
 TEST(Road, ShowsNoMoreOfALongSongThanOfAShortOne) {
