@@ -1,4 +1,5 @@
 #include <limits>
+#include <set>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -11,6 +12,7 @@
 #include "engine/scene/scene_graph.h"
 #include "engine/text/text_mesh.h"
 #include "gameplay/object_pool.h"
+#include "gameplay/road/map_sprites.h"
 #include "scenes/play/road_geometry.h"
 #include "support/game/play_rig.h"
 #include "ui/localization/localization_helper.h"
@@ -36,6 +38,12 @@ bool IsRoad(Vec2 point) {
 int CountDrawn(const SceneObject& object) {
     int count = object.Get<Drawable>() && object.Get<Drawable>()->IsRunning();
     for (const SceneObject& child : object.Children()) count += CountDrawn(child);
+    return count;
+}
+
+int CountBelow(const SceneObject& object) {
+    int count = 0;
+    for (const SceneObject& child : object.Children()) count += 1 + CountBelow(child);
     return count;
 }
 
@@ -135,8 +143,56 @@ TEST(Road, ShowsATileAsItWasWhenItComesBackIntoView) {
     for (std::size_t i = 0; i < first.size(); ++i) EXPECT_EQ(again[i], first[i]) << "tile " << i;
 }
 
-TEST(Road, ShowsNoMoreOfALongSongThanOfAShortOne) {
-    const auto drawnMidway = [](int notes) {
+// Whichever way a tile comes into view, it wears its skin: the sprite of its kind, and a tap marker on a turn.
+TEST(Road, DressesEveryTileInViewInItsSkinsSprites) {
+    PlayRig rig;
+    rig.OpenNotes(Every(0.6f, 100), hardTrack);
+    const MapSprites& skin = MapSprites::Current();
+    // A set that the skin leaves empty gives the absent sprite.
+    const auto anyOf = [](std::vector<Sprite> set) { return set.empty() ? std::vector<Sprite>(1) : set; };
+    const auto expected = [&](MapType kind) -> std::vector<Sprite> {
+        using enum MapType;
+        switch (kind) {
+            case NORMAL: return anyOf(skin.normalSprites);
+            case SMALL: return anyOf(skin.smallSprites);
+            case JUMP: return {skin.jumpStartSprites};
+            case LEFT: return {MapSprites::AtMost(skin.connerSprites, 0)};
+            case LEFTUP: return {MapSprites::AtMost(skin.connerSprites, 1)};
+            case RIGHT: return {MapSprites::AtMost(skin.connerSprites, 2)};
+            case RIGHTUP: return {MapSprites::AtMost(skin.connerSprites, 3)};
+            default: return {skin.startSprites};
+        }
+    };
+    std::set<MapType> kinds;
+    for (const bool isBackInView : {false, true}) {
+        if (isBackInView) rig.Road().Reborn(0);
+        for (const Ref<MapChild>& tile : rig.Road().allMaps) {
+            tile->Run(true);
+            SCOPED_TRACE(Look(tile->Object()));
+            kinds.insert(tile->actualType);
+            const SceneObject* marker = tile->Object().Find("Tap marker");
+            const bool showsMarker = tile->playerState.IsTurn() && !tile->playerState.isStar;
+            ASSERT_EQ(marker && marker->IsActive(), showsMarker);
+            if (showsMarker) {
+                EXPECT_EQ(Ref(marker->Get<SpriteRenderer>())->sprite, skin.actionSprites);
+            }
+
+            std::vector<Sprite> worn;
+            for (const SceneObject& part : tile->Object().Children()) {
+                if (!part.IsActive() || &part == marker || part.name == "Star") continue;
+                for (const SceneObject& piece : part.Children()) {
+                    if (piece.name == "Sprite") worn.push_back(Ref(piece.Get<SpriteRenderer>())->sprite);
+                }
+            }
+            ASSERT_EQ(worn.size(), 1U);
+            EXPECT_THAT(expected(tile->actualType), testing::Contains(worn[0]));
+        }
+    }
+    EXPECT_GE(kinds.size(), 7U);
+}
+
+TEST(Road, ShowsAndHoldsNoMoreOfALongSongThanOfAShortOne) {
+    const auto heldMidway = [](int notes) {
         PlayRig rig;
         rig.OpenNotes(Every(0.6f, notes), hardTrack);
         SimulatedPlayer player(rig.host);
@@ -145,9 +201,15 @@ TEST(Road, ShowsNoMoreOfALongSongThanOfAShortOne) {
         const int ahead = rig.Player().mapCount;
         const auto shows = [&](int offset) { return rig.Road().allMaps[ahead + offset]->Object().IsActive(); };
         EXPECT_TRUE(!shows(-22) && shows(-21) && shows(22) && !shows(23));
-        return CountDrawn(rig.Road().Object());
+        // A hidden tile holds none of its pieces, drawn or not.
+        int pieces = 0;
+        for (const Ref<MapChild>& tile : rig.Road().allMaps) pieces += CountBelow(tile->Object());
+        return std::pair{CountDrawn(rig.Road().Object()), pieces};
     };
-    EXPECT_LT(drawnMidway(600), drawnMidway(60) * 5 / 4);
+    const auto [longDrawn, longPieces] = heldMidway(600);
+    const auto [shortDrawn, shortPieces] = heldMidway(60);
+    EXPECT_LT(longDrawn, shortDrawn * 5 / 4);
+    EXPECT_LT(longPieces, shortPieces * 5 / 4);
 }
 
 TEST(Road, HintsAtTheFirstTurnsAndJumpsAndMarksTheProgress) {
@@ -191,9 +253,11 @@ TEST(Road, WritesTheHintsOfEachNewRunInTheLanguageChosenOnTheSameTiles) {
     }
 }
 
-TEST(Road, ShowsItsStarsOnTheSameTilesInARunAndInTheContinueAfterIt) {
+TEST(Road, ShowsItsStarsAndHintsOnTheSameTilesInARunAndInTheContinueAfterIt) {
     PlayRig rig;
     rig.OpenNotes(Every(0.6f, 100));
+    const auto labelled = LabelledTiles();
+    ASSERT_GT(labelled.size(), 10U);
     int first = 0;
     int second = 0;
     rig.Road().GetMapAtStar(1, first);
@@ -210,6 +274,7 @@ TEST(Road, ShowsItsStarsOnTheSameTilesInARunAndInTheContinueAfterIt) {
     player.style = {};
     player.StartRun();
     EXPECT_THAT(StarredTiles(), ElementsAre(first, second, end));
+    EXPECT_EQ(LabelledTiles(), labelled);
     EXPECT_EQ(rig.WaitForResult().stars, 3);
 }
 
