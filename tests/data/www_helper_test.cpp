@@ -426,8 +426,9 @@ TEST_F(Fetching, AFileOfTheDeviceFarLargerThanAnySongIsNotRead) {
     const std::int64_t before = HeapBytesInUse();
     std::int64_t largest = before;
     host.beforeFrame.Subscribe(watcher, [&] { largest = std::max(largest, HeapBytesInUse()); });
-    EXPECT_EQ(LoadLocal<AudioClipPtr>(path).status, FileStatus::Fail);
-    EXPECT_EQ(LoadLocal<std::string>(path).status, FileStatus::Fail);
+    // Nor is it deleted as a failed file would be: it was never read.
+    EXPECT_EQ(LoadLocal<AudioClipPtr>(path, true).status, FileStatus::Fail);
+    EXPECT_EQ(LoadLocal<std::string>(path, true).status, FileStatus::Fail);
     EXPECT_LT(largest - before, 4 << 20);
     EXPECT_TRUE(FileExists(path));
 }
