@@ -11,7 +11,6 @@ namespace {
 // Anything shorter is an error page or a fragment, not a song.
 constexpr float shortestSongSeconds = 30;
 constexpr std::size_t smallestNoteFileBytes = 100;
-constexpr std::string_view fileScheme = "file://";
 constexpr std::string_view fileError = "File error, please try again!";
 
 // Each of these fills `value` only when the body passes its check.
@@ -54,8 +53,8 @@ void FailRequest(const std::string& getter, const std::string& url, const std::s
 Task GetAudioFile(std::string getter, std::string url, std::string fileName, WWWHelper::GetResult<AudioClipPtr> result,
                   float timeOut) {
     WWWHelper::AudioFileLoad load;
-    auto loading =
-        WWWHelper::LoadAudioFile(url.substr(fileScheme.size()), timeOut, WWWHelper::largestDownloadBytes, &load);
+    auto loading = WWWHelper::LoadAudioFile(url.substr(WebRequest::fileScheme.size()), timeOut,
+                                            WWWHelper::largestDownloadBytes, &load);
     co_await loading;
     if (load.clip && load.clip->Length() > shortestSongSeconds) {
         Console::Log(getter + " DONE " + url);
@@ -71,7 +70,7 @@ template <class T>
 Task Get(std::string getter, std::string url, std::string fileName, WWWHelper::GetResult<T> result, float timeOut) {
     constexpr bool isPicture = std::same_as<T, Texture>;
     if constexpr (std::same_as<T, AudioClipPtr>) {
-        if (url.starts_with(fileScheme)) {
+        if (url.starts_with(WebRequest::fileScheme)) {
             auto loading =
                 GetAudioFile(std::move(getter), std::move(url), std::move(fileName), std::move(result), timeOut);
             co_await loading;

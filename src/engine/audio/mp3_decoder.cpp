@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -421,16 +420,5 @@ Mp3Index IndexMp3(const ByteSource& content, const DecodeProgress& progress) {
 }
 
 Pcm DecodeMp3File(const std::filesystem::path& path, const DecodeProgress& progress) {
-    // Opening a named pipe would wait for ever, and a device has no end.
-    std::ifstream file;
-    if (FileExists(path)) file.open(path, std::ios::binary);
-    if (!file.is_open()) throw std::runtime_error("Cannot open " + path.string());
-
-    std::string buffer(chunkBytes, 0);
-    const auto nextChunk = [&] {
-        file.read(buffer.data(), std::ssize(buffer));
-        if (file.bad()) throw std::runtime_error("Cannot read " + path.string());
-        return AsBytes(buffer).first(file.gcount());
-    };
-    return Decode(nextChunk, std::filesystem::file_size(path), progress);
+    return DecodeMp3(ByteSource(path), progress);
 }

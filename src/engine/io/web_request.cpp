@@ -13,8 +13,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view fileScheme = "file://";
-
 class FileTransfer : public Transfer {
 public:
     FileTransfer(const fs::path& path, std::uint64_t largestBytes)

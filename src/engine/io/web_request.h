@@ -15,6 +15,8 @@ class WebRequest {
 public:
     // Starts with "http://" or "https://".
     static bool IsWebAddress(std::string_view text);
+    // What a local file's address starts with.
+    static constexpr std::string_view fileScheme = "file://";
 
     // Into memory, from a web address or from "file://" and a path as it stands. `timeLimit` is in unscaled seconds. An
     // answer that declares or delivers more than `largestBytes`, or than memory is given for, fails.
