@@ -1,3 +1,4 @@
+#include <functional>
 #include <limits>
 #include <set>
 
@@ -8,6 +9,7 @@
 #include "data/game_state.h"
 #include "engine/controls/image.h"
 #include "engine/physics/collider.h"
+#include "engine/random.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/text/text_mesh.h"
@@ -141,6 +143,60 @@ TEST(Road, ShowsATileAsItWasWhenItComesBackIntoView) {
     const std::vector<std::string> again = looks();
     ASSERT_EQ(again.size(), first.size());
     for (std::size_t i = 0; i < first.size(); ++i) EXPECT_EQ(again[i], first[i]) << "tile " << i;
+}
+
+// A tile set up again, whatever it showed and held before, looks as a fresh tile set up once does, and holds as
+// little once it is hidden.
+TEST(Road, SetsUpATileForAnotherStepAsIfItWereFresh) {
+    using enum MapType;
+    PlayRig rig;
+    rig.OpenNotes(Every(0.6f, 30), hardTrack);
+    struct Step {
+        PlayerState code;
+        MapType from = UP;
+    };
+    struct Case {
+        Step before;
+        std::function<void(MapChild&)> dress;
+        Step after;
+    };
+    const Step start{{.mapType = START}};
+    const Step end{{.mapType = END}};
+    const Step upleft{{.mapType = LEFTUP}};
+    const Step leftup{{.mapType = UP}, LEFTUP};
+    const Step rightup{{.mapType = UP}, RIGHTUP};
+    const Step diagonalJump{{.mapType = NORMAL, .isJump = true}, LEFTUP};
+    const auto shown = [](MapChild& tile) { tile.Run(true); };
+    const auto labelled = [](MapChild& tile) { tile.ShowText("TAP"); };
+    const auto starred = [](MapChild& tile) { tile.ShowStar(true); };
+    const auto narrow = [](MapChild& tile) {
+        tile.SetScale(0.5f, 3);
+        tile.Run(true);
+    };
+    const Case cases[] = {
+        {start, {}, upleft},      {rightup, labelled, diagonalJump}, {{{.mapType = NORMAL}}, narrow, end},
+        {upleft, starred, start}, {diagonalJump, shown, leftup},
+    };
+    for (const Case& test : cases) {
+        const Template& prefab = rig.Road().currentMap->childPrefab;
+        auto& reused = ObjectPool::Spawn<MapChild>(prefab);
+        auto& fresh = ObjectPool::Spawn<MapChild>(prefab);
+        reused.SetType(test.before.code, test.before.from);
+        if (test.dress) test.dress(reused);
+        // The same trees around a start or an end, in the same places.
+        fresh.partDraws = reused.partDraws;
+        for (MapChild* tile : {&reused, &fresh}) {
+            Random::Seed(rig.host.seed);
+            tile->SetType(test.after.code, test.after.from);
+            tile->Run(true);
+        }
+        const std::string look = Look(fresh.Object());
+        EXPECT_EQ(Look(reused.Object()), look);
+        for (MapChild* tile : {&reused, &fresh}) tile->Run(false);
+        EXPECT_EQ(CountBelow(reused.Object()), CountBelow(fresh.Object())) << look;
+        ObjectPool::Recycle(reused);
+        ObjectPool::Recycle(fresh);
+    }
 }
 
 // Whichever way a tile comes into view, it wears its skin: the sprite of its kind, and a tap marker on a turn.

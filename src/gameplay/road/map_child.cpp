@@ -52,11 +52,18 @@ void MapChild::LoadSprites(const std::string& name) {
 }
 
 void MapChild::Reset() {
+    // What it made for an earlier step goes too, so that a tile set up again is set up as a fresh one is.
+    keepsParts = false;
+    DropParts();
     for (const auto& part : {action, star, upleftTap, uprightTap, leftupTap, rightupTap, jumpTap}) {
         SetActiveIfPresent(part, false);
     }
     for (const Ref<SceneObject>& variant : allChildren) SetActiveIfPresent(variant, false);
     shownVariant = {};
+    actualType = MapType::NORMAL;
+    variantSprite = {};
+    length = 0;
+    mirror = 1;
     isStretched = false;
     showsTapMarker = false;
     Object().SetRotation(0);

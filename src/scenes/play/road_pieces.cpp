@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/frame_time.h"
 #include "engine/render/camera.h"
@@ -112,6 +113,11 @@ void DressTerminal(SceneObject& variant, const RoadLook& look) {
     variant.Find("Sprite")->Get<SpriteRenderer>()->sortingOrder = Layer::tapMarker;
 }
 
+// Those of the start, then those of the end.
+void DrawGroves(const ThemeLook& theme, std::vector<float>& draws) {
+    for (int terminal = 0; terminal < 2; ++terminal) std::ranges::copy(DrawGrove(theme), std::back_inserter(draws));
+}
+
 void DressVariant(SceneObject& variant, const ThemeLook& theme, std::span<const float> draws) {
     const RoadLook& look = theme.road;
     const std::string& name = variant.name;
@@ -134,7 +140,10 @@ RoadPieces::TileKit RoadPieces::MakeTileKit(const ThemeLook& theme) {
     auto parts = std::make_shared<TileParts>();
     parts->variant = [theme](SceneObject& tile, const std::string& name) -> SceneObject& {
         SceneObject& variant = RoadGeometry::BuildVariant(tile, name);
-        DressVariant(variant, theme, Ref(tile.Get<MapChild>())->partDraws);
+        std::vector<float>& draws = Ref(tile.Get<MapChild>())->partDraws;
+        // A tile set up again has spent those it was cloned with.
+        if ((name == "start" || name == "end") && draws.empty()) DrawGroves(theme, draws);
+        DressVariant(variant, theme, draws);
         return variant;
     };
     parts->label = [](SceneObject& variant) -> SceneObject& { return AddLabel(variant, LabelSide(variant.name)); };
@@ -150,9 +159,7 @@ void RoadPieces::BuildTile(SceneObject& object, const TileKit& kit) {
     tile.parts = kit.parts;
     // The groves of the start and of the end, whatever the tile becomes, so that the random choices of the road
     // around it are those of its seed.
-    for (int terminal = 0; terminal < 2; ++terminal) {
-        std::ranges::copy(DrawGrove(kit.theme), std::back_inserter(tile.partDraws));
-    }
+    DrawGroves(kit.theme, tile.partDraws);
 }
 
 void RoadPieces::BuildNarrowFrame(SceneObject& object, const RoadLook& look) {
