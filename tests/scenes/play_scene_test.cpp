@@ -10,8 +10,10 @@
 #include "gameplay/feedback/camera_follow.h"
 #include "gameplay/level/speed.h"
 #include "gameplay/player/default_character.h"
+#include "gameplay/road/trash_child.h"
 #include "scenes/play/avatars.h"
 #include "scenes/play/backdrop.h"
+#include "scenes/play/decorations.h"
 #include "scenes/play/layers.h"
 #include "scenes/play/map_themes.h"
 #include "scenes/play/theme_look.h"
@@ -126,6 +128,32 @@ TEST(PlayScene, PaintsTheRoadThatIsTestedWithoutSeamsAndKeepsTheDecorationsOffIt
             });
         }
         EXPECT_GT(decorations, 50);
+    }
+}
+
+// Each piece beside the road has a smaller companion of the other kind across the road, sized as that kind is.
+TEST(PlayScene, SizesEachDecorationsCompanionAsAPieceOfItsOwnKind) {
+    PlayRig rig;
+    ThemeLook theme = ThemeLooks()[0];
+    // Far apart, so that a companion sized as the other kind could not pass for its own.
+    const float kindSizes[] = {1, 3};
+    for (const int kind : {0, 1}) theme.decorations[kind].size = kindSizes[kind];
+    // Each companion's size as a share of its kind's.
+    std::vector<float> shares;
+    for (const int kind : {0, 1}) {
+        const Template decoration("decoration", [&](SceneObject& object) { BuildDecoration(object, theme, kind); });
+        const TrashChild& group = *Ref(decoration.Clone().Get<TrashChild>());
+        ASSERT_FALSE(group.trashes.empty());
+        for (const Ref<SpriteRenderer>& slot : group.trashes) {
+            EXPECT_EQ(slot->size.x, kindSizes[kind]);
+            const SceneObject& companion = slot->Object().Child(0);
+            ASSERT_EQ(Ref(companion.Get<SpriteRenderer>())->sortingOrder, Layer::decoration);
+            shares.push_back(companion.Get<SpriteRenderer>()->size.x / kindSizes[1 - kind]);
+        }
+    }
+    for (const float share : shares) {
+        EXPECT_FLOAT_EQ(share, shares.front());
+        EXPECT_LT(share, 1);
     }
 }
 
