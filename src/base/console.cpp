@@ -41,4 +41,18 @@ void ReportFailure(std::string_view where, const std::exception& failure) {
     Error("Unhandled failure in " + std::string(where) + ": " + failure.what());
 }
 
+void ReportFailure(std::string_view where) {
+    Error("Unhandled failure in " + std::string(where) + ": " + CurrentFailureText());
+}
+
 }  // namespace Console
+
+const char* CurrentFailureText() noexcept {
+    try {
+        throw;
+    } catch (const std::exception& failure) {
+        return failure.what();
+    } catch (...) {
+        return "a failure of no known kind";
+    }
+}

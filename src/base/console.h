@@ -19,8 +19,13 @@ void Error(std::string_view line);
 void Redirect(Sink sink);
 
 void ReportFailure(std::string_view where, const std::exception& failure);
+// Within a catch block, for a failure of any type.
+void ReportFailure(std::string_view where);
 
 }  // namespace Console
+
+// Within a catch block: what the failure being handled says of itself, whatever its type.
+const char* CurrentFailureText() noexcept;
 
 // Runs `action`; a failure is written to the console as "Unhandled failure in <where>: <message>".
 template <class Action>
@@ -29,5 +34,7 @@ void Guarded(std::string_view where, Action&& action) {
         action();
     } catch (const std::exception& failure) {
         Console::ReportFailure(where, failure);
+    } catch (...) {
+        Console::ReportFailure(where);
     }
 }
