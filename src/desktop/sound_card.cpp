@@ -1,5 +1,7 @@
 #include "desktop/sound_card.h"
 
+#include <algorithm>
+#include <span>
 #include <string>
 
 #include <SDL.h>
@@ -86,7 +88,13 @@ void SoundCard::Reconnect() {
 
 void SoundCard::Fill(void* self, std::uint8_t* buffer, int bytes) {
     const auto& card = *static_cast<SoundCard*>(self);
-    card.mixer.Mix({reinterpret_cast<StereoSample*>(buffer), bytes / sizeof(StereoSample)}, card.Monotonic());
+    const std::span output(reinterpret_cast<StereoSample*>(buffer), bytes / sizeof(StereoSample));
+    try {
+        card.mixer.Mix(output, card.Monotonic());
+    } catch (...) {
+        // Nothing may leave the sound server's thread. Only the lock can fail, and the buffer is silent by then.
+        std::ranges::fill(output, StereoSample{});
+    }
 }
 
 double SoundCard::Monotonic() const {

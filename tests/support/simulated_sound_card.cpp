@@ -6,11 +6,35 @@
 void SimulatedSoundCard::Advance(double seconds) {
     monotonic += seconds;
     for (; nextBufferTime <= monotonic; nextBufferTime += bufferFrames / (Mixer::sampleRate * (1 + rateError))) {
-        // The game decodes on a thread of its own; here it is done in turn with the buffers, so that runs repeat.
-        if (isDecoding) mixer.FeedStreams();
+        if (isDecoding) Feed();
         if (isWorking) PlayBuffer();
     }
     now = mixer.Now(monotonic);
+}
+
+void SimulatedSoundCard::Feed() {
+    if (feederSpeed <= 0) {
+        mixer.FeedStreams();
+        return;
+    }
+    if (!feeder.joinable()) feeder = std::jthread([this](const std::stop_token& stop) { RunFeeder(stop); });
+    std::unique_lock lock(feederMutex);
+    turnFrames = std::max<std::int64_t>(1, std::llround(feederSpeed * bufferFrames));
+    feederTurn.notify_all();
+    feederTurn.wait(lock, [this] { return turnFrames == 0; });
+}
+
+void SimulatedSoundCard::RunFeeder(const std::stop_token& stop) {
+    std::unique_lock lock(feederMutex);
+    while (feederTurn.wait(lock, stop, [this] { return turnFrames > 0; })) {
+        const std::int64_t mostFrames = turnFrames;
+        lock.unlock();
+        // As the game's feeder: woken by the streams, it works until they are full, and then sleeps again.
+        isFeederBusy = (isFeederBusy || mixer.TakeStreamWork()) && mixer.FeedStreams(mostFrames);
+        lock.lock();
+        turnFrames = 0;
+        feederTurn.notify_all();
+    }
 }
 
 void SimulatedSoundCard::PlayBuffer() {

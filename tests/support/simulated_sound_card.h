@@ -1,8 +1,11 @@
 // A sound card on simulated time, which can run fast or slow, stall, and record what it plays.
 #pragma once
 
+#include <condition_variable>
+#include <mutex>
 #include <optional>
 #include <span>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/mixer.h"
@@ -34,12 +37,18 @@ public:
     bool isWorking = true;
     // False is a machine so busy that the sound is never decoded ahead.
     bool isDecoding = true;
+    // 0 is a feeder in step with the card, which decodes all that is due before every buffer. Above 0 the feeder lags,
+    // as on a busy machine: it runs on a thread of its own, as in the game, sleeps until the streams ask for it, and
+    // before each buffer decodes at most this many times what the buffer plays. Either way runs repeat.
+    double feederSpeed = 0;
 
 private:
     static constexpr int bufferFrames = 512;
 
+    void Feed();
     void PlayBuffer();
     std::int64_t IndexAt(double time) const;
+    void RunFeeder(const std::stop_token& stop);
 
     Mixer mixer;
     double monotonic = 0;
@@ -48,4 +57,12 @@ private:
     bool isCapturing = false;
     std::int64_t firstCapturedFrame = 0;
     std::vector<float> captured;
+
+    // The lagging feeder's turn: what it may decode, and 0 once it is done.
+    std::mutex feederMutex;
+    std::condition_variable_any feederTurn;
+    std::int64_t turnFrames = 0;
+    bool isFeederBusy = false;
+    // Stops before the mixer goes.
+    std::jthread feeder;
 };

@@ -4,15 +4,14 @@
 #include <cmath>
 #include <utility>
 
+#include <fmt/format.h>
+
+#include "base/console.h"
 #include "engine/audio/audio_clip.h"
 
 namespace {
 
 constexpr float muteStep = 1 / (0.05 * Mixer::sampleRate);
-
-// The streams hold seconds of sound ahead, so a look this often is plenty, and costs nothing when there is nothing to
-// do. A new stream is fed at once.
-constexpr auto feedingPause = std::chrono::milliseconds(5);
 
 // The card may be this far behind the clock, and a stopped voice still has to fade out.
 constexpr double lingerSeconds = 0.3;
@@ -62,6 +61,7 @@ Mixer::VoiceId Mixer::Start(std::shared_ptr<const AudioClip> clip, const Playbac
     // With every slot taken, the voice that is nearest its end gives way.
     const auto endTime = [](const Slot& slot) { return slot.voice.IsInUse() ? slot.voice.EndTime() : -HUGE_VAL; };
     Slot& slot = *std::ranges::min_element(slots, {}, endTime);
+    ReportMisses(slot);
     Release(slot);
 
     {
@@ -86,23 +86,46 @@ void Mixer::StopAt(VoiceId id, double time) {
 void Mixer::ReleaseEnded(double time) {
     // Only this thread writes what is read here, so looking needs no lock.
     for (Slot& slot : slots) {
-        if (slot.voice.IsInUse() && slot.voice.EndTime() + lingerSeconds < time) Release(slot);
+        if (!slot.voice.IsInUse() || slot.voice.EndTime() + lingerSeconds >= time) continue;
+        ReportMisses(slot);
+        Release(slot);
     }
 }
 
 void Mixer::FollowStreams(double time) {
     frameTime = time;
+    bool needsFeeding = false;
     // As with ReleaseEnded, only this thread changes what is read here.
     for (Slot& slot : slots) {
         if (!slot.voice.IsInUse()) continue;
         if (slot.voice.NeedsStream()) GiveStream(slot, time);
-        if (const auto& stream = slot.voice.Stream()) stream->Follow(slot.voice.FrameAt(time));
+        const auto& stream = slot.voice.Stream();
+        if (!stream) continue;
+        stream->Follow(slot.voice.FrameAt(time));
+        needsFeeding = stream->NeedsFeeding() || needsFeeding;
+        ReportFailure(slot);
+    }
+    if (needsFeeding) feeder.Wake();
+    if (const auto failure = feeder.TakeFailure()) {
+        Console::Warning("The music could not be decoded ahead for a moment: " + *failure);
     }
 }
 
-void Mixer::FeedStreamsUntil(const std::stop_token& stop) {
-    while (!stop.stop_requested()) {
-        if (!FeedStreams()) feeder.Wait(feedingPause);
+void Mixer::ReportFailure(Slot& slot) {
+    const auto failure = slot.voice.Stream()->TakeFailure();
+    if (!failure) return;
+    Console::Warning(fmt::format("\"{}\" is silent from {:.1f} s on, as it could not be decoded: {}",
+                                 slot.voice.Clip()->Name(), failure->second, failure->first));
+}
+
+void Mixer::ReportMisses(Slot& slot) {
+    const auto& stream = slot.voice.Stream();
+    if (!stream) return;
+    ReportFailure(slot);
+    if (const std::int64_t missedFrames = stream->MissedFrames(); missedFrames > 0) {
+        Console::Warning(fmt::format("\"{}\" missed {} frames ({:.2f} s), silent as they were not decoded when due",
+                                     slot.voice.Clip()->Name(), missedFrames,
+                                     static_cast<double>(missedFrames) / slot.voice.Clip()->Frequency()));
     }
 }
 

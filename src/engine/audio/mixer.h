@@ -34,13 +34,16 @@ public:
 
     // Lets go of the clips of voices that ended before `time`, here and not on the card's thread.
     void ReleaseEnded(double time);
-    // Every frame: gives each long sound that plays a stream, and tells the stream where it plays at `time`.
+    // Every frame: gives each long sound that plays a stream, tells the stream where it plays at `time`, wakes the
+    // feeder when a stream needs it, and says on the console when a stream's decoding failed.
     void FollowStreams(double time);
-    // For a thread that is neither the main one nor the card's: decodes the streams ahead of where they play. Answers
-    // whether it had anything to do.
-    bool FeedStreams() { return feeder.Feed(); }
-    // The whole work of that thread: feeds the streams until asked to stop.
-    void FeedStreamsUntil(const std::stop_token& stop);
+    // For a thread that is neither the main one nor the card's: decodes the streams ahead of where they play, each by
+    // at most `mostFrames`. Answers whether it had anything to do. Never throws.
+    bool FeedStreams(std::int64_t mostFrames = SampleStream::allFrames) { return feeder.Feed(mostFrames); }
+    // The whole work of that thread: feeds the streams whenever they need it, until asked to stop. Never throws.
+    void FeedStreamsUntil(const std::stop_token& stop) { feeder.FeedUntil(stop); }
+    // For a feeder that is driven rather than waiting: whether the streams asked for feeding since it last looked.
+    bool TakeStreamWork() { return feeder.TakeWork(); }
     // Frames of streams that were to sound before they were decoded, and were silent instead. Never more than none.
     std::int64_t MissedFrames() const { return missed->load(std::memory_order_relaxed); }
     // What a voice plays, for the main thread; absent for a sound that is kept whole.
@@ -58,6 +61,9 @@ private:
 
     Voice* Find(VoiceId id);
     void Release(Slot& slot);
+    // Says once on the console when the slot's stream could not be decoded and, as it ends, how much it missed.
+    static void ReportFailure(Slot& slot);
+    static void ReportMisses(Slot& slot);
     void GiveStream(Slot& slot, double time);
 
     std::mutex mutex;

@@ -3,10 +3,12 @@
 #include <cmath>
 #include <thread>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_source.h"
 #include "engine/tasks/background_job.h"
+#include "support/failing_decoder.h"
 #include "support/folders.h"
 #include "support/headless_host.h"
 #include "support/tones.h"
@@ -14,10 +16,15 @@
 namespace {
 
 constexpr double rate = Mixer::sampleRate;
+// A call takes effect at the clock time of its frame, which the card has mixed ahead of by up to a buffer, and the
+// sound then fades in over four milliseconds.
+constexpr double joinSeconds = 0.02;
 
 class StreamedClipTest : public testing::Test {
 protected:
     StreamedClipTest() {
+        // As on a busy machine, so that a feeder that is woken late, or has far to go, is heard.
+        card.feederSpeed = 8;
         host.Launch();
         source = SceneObject::Create("Music").Add<AudioSource>();
         card.StartCapture();
@@ -42,6 +49,21 @@ protected:
 
     static float MonoAt(const Pcm& whole, std::int64_t frame, bool loop) {
         return whole.MonoAt(loop ? frame % whole.FrameCount() : frame);
+    }
+
+    // What was heard from `from` until now is the song where the source says it is.
+    void ExpectHeardInPlace(double from, const char* when) {
+        const auto heard = card.Captured(from, host.Now());
+        ASSERT_GT(std::ssize(heard), 0) << when;
+        const auto firstFrame = std::llround((source->Time() - (host.Now() - from)) * rate);
+        for (std::size_t i = 0; i < heard.size(); ++i) {
+            ASSERT_NEAR(heard[i], song.MonoAt(firstFrame + static_cast<std::int64_t>(i)), 1e-6) << when << " " << i;
+        }
+    }
+
+    std::ptrdiff_t LinesLogged(std::string_view fragment) const {
+        return std::ranges::count_if(host.console,
+                                     [&](const auto& line) { return line.find(fragment) != std::string::npos; });
     }
 
     HeadlessHost host;
@@ -96,30 +118,41 @@ TEST_F(StreamedClipTest, SoundsAsTheWholeClipDoesWhenResampledSlowedAndLooped) {
     EXPECT_GT(*std::ranges::max_element(heard[1]), 0.4f);
 }
 
-TEST_F(StreamedClipTest, SoundsInItsPlaceAfterAPauseAndASeek) {
+TEST_F(StreamedClipTest, SoundsInItsPlaceFromTheMomentOfAResumeOrASeek) {
     const AudioClipPtr clip = Loaded(AudioClip::FromResource("tracks/blue_danube"));
-    // What was heard in the last half second is the song where the source says it is.
-    const auto expectHeardInPlace = [&](const char* when) {
-        const double from = host.Now() - 0.5;
-        const auto heard = card.Captured(from, host.Now());
-        const auto firstFrame = std::llround((source->Time() - (host.Now() - from)) * rate);
-        for (std::size_t i = 0; i < heard.size(); ++i) {
-            ASSERT_NEAR(heard[i], song.MonoAt(firstFrame + static_cast<std::int64_t>(i)), 1e-6) << when << " " << i;
-        }
+    struct Case {
+        double from;
+        bool loop;
+        double playedSeconds;
     };
-    // Resumed more than half the song after where it began.
-    PlayFrom(clip, 2, true);
-    host.Run(clip->Length() / 2 + 5);
-    source->Pause();
-    host.Run(1);
-    source->UnPause();
-    host.Run(1);
-    expectHeardInPlace("after the pause");
+    // Resumed a little after where it began, and more than half the song after.
+    for (const auto [from, loop, playedSeconds] : {Case{2, false, 7}, Case{2, true, clip->Length() / 2 + 5}}) {
+        PlayFrom(clip, from, loop);
+        host.Run(playedSeconds);
+        source->Pause();
+        host.Run(1);
+        const double resumed = host.Now();
+        source->UnPause();
+        host.Run(1);
+        ExpectHeardInPlace(resumed + joinSeconds, "after the pause");
+    }
+    const double sought = host.Now();
     source->SetTime(70);
     host.Run(1);
-    expectHeardInPlace("after the seek");
+    ExpectHeardInPlace(sought + joinSeconds, "after the seek");
     EXPECT_NEAR(source->Time(), 71, 0.02);
     EXPECT_EQ(card.Output().MissedFrames(), 0);
+}
+
+TEST_F(StreamedClipTest, AfterTheGameHangsTheSongIsHeardInPlaceAtOnce) {
+    const AudioClipPtr clip = Loaded(AudioClip::FromResource("tracks/blue_danube"));
+    PlayFrom(clip, 5);
+    host.Run(2);
+    // One frame of twenty seconds: meanwhile nobody says where the song is, and what was decoded ahead runs out.
+    host.StepBy(20);
+    const double caughtUp = host.Now();
+    host.Run(0.5);
+    ExpectHeardInPlace(caughtUp + 0.05, "after the hang");
 }
 
 TEST_F(StreamedClipTest, SoundThatIsNotDecodedInTimeIsSilentCountedAndKeepsTheClock) {
@@ -138,6 +171,41 @@ TEST_F(StreamedClipTest, SoundThatIsNotDecodedInTimeIsSilentCountedAndKeepsTheCl
     const auto firstFrame = std::llround((10 + from - start) * rate);
     for (std::size_t i = 0; i < heard.size(); ++i) {
         ASSERT_NEAR(heard[i], song.MonoAt(firstFrame + static_cast<std::int64_t>(i)), 1e-6) << i;
+    }
+}
+
+TEST_F(StreamedClipTest, ASongWhoseDecodingFailsFallsSilentSaysSoOnceAndTheGameGoesOn) {
+    const AudioClipPtr clip = Loaded(AudioClip::FromResource("tracks/blue_danube"));
+    using enum FailingDecoder::Failure;
+    for (const FailingDecoder::Failure failure : {RefusesInput, OutOfMemory, SystemError, OfNoKnownKind}) {
+        SCOPED_TRACE(static_cast<int>(failure));
+        host.console.clear();
+        const std::int64_t missedBefore = card.Output().MissedFrames();
+        const double start = PlayFrom(clip, 10);
+        host.Run(2);
+        {
+            const FailingDecoder failing(failure);
+            host.Run(8);
+        }
+        // What was decoded before plays out; then the song is silent, and its time runs on.
+        EXPECT_GT(card.Peak(start, start + 1), 0.05);
+        EXPECT_EQ(card.Peak(host.Now() - 1, host.Now()), 0);
+        EXPECT_TRUE(source->IsPlaying());
+        EXPECT_NEAR(source->Time(), 10 + host.Now() - start, 0.001);
+        EXPECT_EQ(LinesLogged("is silent from"), 1);
+        EXPECT_EQ(LinesLogged("as it could not be decoded"), 1);
+
+        // As the song ends, the console says how much of it was missed.
+        source->Stop();
+        host.Run(1);
+        const std::int64_t missed = card.Output().MissedFrames() - missedBefore;
+        EXPECT_GT(missed, rate);
+        EXPECT_EQ(LinesLogged(fmt::format("\"blue_danube\" missed {} frames", missed)), 1);
+
+        // The feeder lives on.
+        const double again = PlayFrom(clip, 40);
+        host.Run(2);
+        ExpectHeardInPlace(again + joinSeconds, "the next song");
     }
 }
 
