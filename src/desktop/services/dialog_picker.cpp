@@ -4,6 +4,7 @@
 
 #include <gio/gio.h>
 
+#include "base/console.h"
 #include "desktop/services/imported_files.h"
 #include "engine/app.h"
 #include "engine/tasks/background_job.h"
@@ -43,8 +44,8 @@ void CopyInBackground(const std::string& path, const std::string& name, const Li
         try {
             const std::string copy = ImportFile(path, name, folder);
             post([listener, copy] { Call(listener.onComplete, copy); });
-        } catch (const std::runtime_error& failure) {
-            post([listener, message = std::string(failure.what())] { Call(listener.onFailure, message); });
+        } catch (...) {
+            post([listener, message = std::string(CurrentFailureText())] { Call(listener.onFailure, message); });
         }
     });
 }

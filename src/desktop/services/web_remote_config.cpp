@@ -67,7 +67,7 @@ void AnswerInBackground(Answer answer, DateTime time, std::function<RemoteValues
         FetchResult result{.time = time};
         try {
             result.values = read();
-        } catch (const std::runtime_error&) {
+        } catch (...) {
             result.outcome = Outcome::Error;
         }
         answer(std::move(result));

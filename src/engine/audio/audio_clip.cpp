@@ -3,6 +3,7 @@
 #include <atomic>
 #include <stdexcept>
 
+#include "base/console.h"
 #include "engine/io/resources.h"
 #include "engine/tasks/background_job.h"
 
@@ -87,8 +88,8 @@ AudioClipPtr AudioClip::Decode(std::string name, std::function<ByteSource()> ope
                 content->progress = share;
                 return !stop.stop_requested();
             });
-        } catch (const std::exception& failure) {
-            content->error = failure.what();
+        } catch (...) {
+            content->error = CurrentFailureText();
         }
         content->progress = 1;
         content->isLoading = false;

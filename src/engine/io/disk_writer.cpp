@@ -61,8 +61,8 @@ private:
     static void Perform(Write& write) {
         try {
             ReplaceFile(write.path, write.content);
-        } catch (const std::exception& failure) {
-            write.failure = failure.what();
+        } catch (...) {
+            write.failure = CurrentFailureText();
         }
     }
 

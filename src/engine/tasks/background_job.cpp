@@ -4,7 +4,9 @@
 #include <list>
 #include <thread>
 
+#include "base/console.h"
 #include "base/shared_state.h"
+#include "engine/tasks/main_thread.h"
 
 namespace BackgroundWork {
 namespace {
@@ -16,6 +18,22 @@ struct Worker {
 
 using Workers = std::list<Worker>;
 
+// No failure leaves a worker's thread: the work ends, and the console hears of it in the next frame.
+void RunGuarded(const std::function<void(std::stop_token)>& work, std::stop_token token,
+                const MainThread::Poster& post) noexcept {
+    try {
+        work(std::move(token));
+    } catch (...) {
+        try {
+            post([what = std::string(CurrentFailureText())] {
+                Console::Error("Unhandled failure in work on another thread: " + what);
+            });
+        } catch (...) {
+            // Out of memory, the failure goes untold.
+        }
+    }
+}
+
 }  // namespace
 
 std::stop_source Start(std::function<void(std::stop_token)> work) {
@@ -25,11 +43,12 @@ std::stop_source Start(std::function<void(std::stop_token)> work) {
     // Listed only once its thread has started, which can fail.
     Workers added(1);
     Worker& worker = added.back();
-    worker.thread = std::jthread([&worker, work = std::move(work)](std::stop_token token) mutable {
-        work(std::move(token));
-        work = nullptr;
-        worker.hasEnded = true;
-    });
+    worker.thread =
+        std::jthread([&worker, work = std::move(work), post = MainThread::MakePoster()](std::stop_token token) mutable {
+            RunGuarded(work, std::move(token), post);
+            work = nullptr;
+            worker.hasEnded = true;
+        });
     workers.splice(workers.end(), added);
     return worker.thread.get_stop_source();
 }

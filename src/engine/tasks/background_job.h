@@ -10,7 +10,8 @@
 
 namespace BackgroundWork {
 
-// The work must not touch the scene, the console or any shared state, and must end soon after a stop is requested.
+// The work must not touch the scene, the console or any shared state, and must end soon after a stop is requested. A
+// failure that it lets out ends it, and is logged in the next frame.
 std::stop_source Start(std::function<void(std::stop_token)> work);
 
 // For hosts with a simulated clock.

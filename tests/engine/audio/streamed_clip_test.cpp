@@ -209,6 +209,16 @@ TEST_F(StreamedClipTest, ASongWhoseDecodingFailsFallsSilentSaysSoOnceAndTheGameG
     }
 }
 
+TEST_F(StreamedClipTest, AClipWhoseIndexingFailsSaysWhyRatherThanLoadingForever) {
+    using enum FailingDecoder::Failure;
+    for (const FailingDecoder::Failure failure : {RefusesInput, OutOfMemory, SystemError, OfNoKnownKind}) {
+        const FailingDecoder failing(failure);
+        const AudioClipPtr clip = Loaded(AudioClip::FromResource("tracks/blue_danube"));
+        EXPECT_EQ(clip->Samples(), 0);
+        EXPECT_NE(clip->Error(), "") << static_cast<int>(failure);
+    }
+}
+
 TEST_F(StreamedClipTest, TheSpectrumOfAStreamedSongIsThatOfItsSamples) {
     constexpr std::size_t size = 1024;
     const AudioClipPtr clip = Loaded(AudioClip::FromResource("tracks/blue_danube"));

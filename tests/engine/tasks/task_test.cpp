@@ -34,6 +34,11 @@ Task Fail() {
     throw std::runtime_error("broken");
 }
 
+Task FailOfNoKnownKind() {
+    co_await NextFrame;
+    throw 7;
+}
+
 Task AwaitFailure(Frames* frames) {
     auto inner = Fail();
     co_await inner;
@@ -91,6 +96,20 @@ TEST_F(Tasks, AFailureEndsItsCallerAndNoOtherTask) {
     EXPECT_THAT(frames, testing::IsEmpty());
     EXPECT_THAT(other, ElementsAre(0, 1));
     EXPECT_THAT(host.errors, ElementsAre("Unhandled failure in a task: broken"));
+}
+
+TEST_F(Tasks, AFailureOfAnyKindOnAnyThreadIsLoggedAndTheGameGoesOn) {
+    struct NoKnownKind {};
+    const std::function<void()> failures[] = {[] { throw std::runtime_error("broken"); },
+                                              [] { throw std::bad_alloc(); }, [] { throw NoKnownKind(); }};
+    for (const auto& fail : failures) BackgroundWork::Start([fail](const std::stop_token&) { fail(); });
+    owner->StartTask(FailOfNoKnownKind());
+    host.Step(2);
+    EXPECT_THAT(host.errors,
+                testing::UnorderedElementsAre("Unhandled failure in work on another thread: broken",
+                                              "Unhandled failure in work on another thread: std::bad_alloc",
+                                              "Unhandled failure in work on another thread: a failure of no known kind",
+                                              "Unhandled failure in a task: a failure of no known kind"));
 }
 
 TEST_F(Tasks, WorkFromAnotherThreadRunsInTheNextFrameOrNotAtAll) {
