@@ -271,6 +271,41 @@ void RaceTheFeeder() {
     EXPECT_LE(silent, mixer.MissedFrames());
 }
 
+TEST(StreamedClipThreads, TheFeederSleepsUntilASongRunsLowOrJumpsAndStopsAtOnce) {
+    const AudioClipPtr clip = AudioClip::FromFile(BuildFolder() / "assets/tracks/blue_danube.mp3");
+    while (clip->IsLoading()) std::this_thread::yield();
+    Mixer mixer;
+    const Mixer::VoiceId voice = mixer.Start(clip, {.startTime = 0}, Voice::Timing::Exact);
+    mixer.FollowStreams(0);
+    EXPECT_TRUE(mixer.TakeStreamWork()) << "a new song";
+    mixer.FeedStreams();
+
+    // The window holds about six seconds, and the feeder is woken once less than about three lie ahead.
+    struct Case {
+        double time;
+        bool wakes;
+    };
+    for (const auto [time, wakes] : {Case{0.1, false}, Case{3.2, false}, Case{3.5, true}, Case{3.6, true}}) {
+        mixer.FollowStreams(time);
+        EXPECT_EQ(mixer.TakeStreamWork(), wakes) << time;
+    }
+    mixer.FeedStreams();
+    mixer.FollowStreams(3.7);
+    EXPECT_FALSE(mixer.TakeStreamWork()) << "just fed";
+    mixer.FollowStreams(30);
+    EXPECT_TRUE(mixer.TakeStreamWork()) << "a jump";
+
+    // Once it has fed the song it sleeps, and a stop ends that at once: this would wait for ever otherwise.
+    std::jthread feeder([&mixer](const std::stop_token& stop) { mixer.FeedStreamsUntil(stop); });
+    mixer.FollowStreams(30);
+    const auto stream = mixer.StreamOf(voice);
+    while (stream->NeedsFeeding()) std::this_thread::yield();
+    feeder.request_stop();
+    feeder.join();
+    mixer.ReleaseAll();
+    BackgroundWork::Finish();
+}
+
 TEST(StreamedClipThreads, ACardThatOvertakesTheFeederHearsSilenceAndNeverAWrongSample) {
     RaceTheFeeder();
     // With no game running, nothing else waits for the thread that frees the song.
