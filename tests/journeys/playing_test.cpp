@@ -4,6 +4,7 @@
 #include "flow/song_list/stage_list_view.h"
 #include "journeys/journey.h"
 #include "music/music_manager.h"
+#include "support/failing_decoder.h"
 
 namespace {
 
@@ -145,6 +146,33 @@ TEST_F(Playing, TheButtonTheBackKeyAndTheAppAllPauseAndTheRunGoesOnInTime) {
     ExpectMusicInTime();
     game.player->PlayToTheEnd();
     EXPECT_EQ(game.Run().star, 3);
+}
+
+TEST_F(Playing, ARunWhoseMusicCannotBeDecodedGoesOnInSilenceToItsStars) {
+    // The music is decoded on a thread of its own, as on a busy machine.
+    game.soundCard.feederSpeed = 8;
+    using enum FailingDecoder::Failure;
+    for (const FailingDecoder::Failure failure : {RefusesInput, OutOfMemory, SystemError, OfNoKnownKind}) {
+        SCOPED_TRACE(static_cast<int>(failure));
+        OpenTheFirstSong();
+        game.StartRun().PlayUntil(20);
+        game.console.clear();
+        {
+            const FailingDecoder failing(failure);
+            game.RunUntil([this] { return game.HasLogged("as it could not be decoded"); }, 10, "the failure");
+        }
+        game.soundCard.StartCapture();
+        game.player->PlayUntil(90);
+        EXPECT_EQ(game.soundCard.Peak(game.Now() - 1, game.Now()), 0);
+        ExpectMusicInTime();
+        game.player->PlayToTheEnd();
+        EXPECT_EQ(game.Run().star, 3);
+
+        // Once the song has ended, the console says how much of it was silent.
+        game.WaitFor("GameOver/BackButton").Click();
+        game.WaitForSongList();
+        game.RunUntil([this] { return game.HasLogged("\"ode_to_joy\" missed"); }, 2, "the missed frames");
+    }
 }
 
 TEST_F(Playing, APauseInMidJumpWaitsForTheLanding) {
