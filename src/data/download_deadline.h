@@ -1,5 +1,5 @@
-// The moment by which a run of downloads must be over, shared out among its attempts, so that no arrangement of
-// silent, crawling or lying servers can keep the player waiting past it.
+// The moment by which a run of downloads must be over, so that no arrangement of silent, crawling or lying servers can
+// keep the player waiting past it.
 #pragma once
 
 #include <algorithm>
@@ -15,18 +15,13 @@ struct DownloadDeadline {
 
     double SecondsLeft() const { return std::max(0.0, endsAt - Time::UnscaledNow()); }
 
-    // What one attempt may take. While another chance follows it, half of what is left, so that every later server
-    // keeps at least as much as the one before it; the last chance takes it all. Either way, less what later files
-    // keep.
-    double ShareOfAttempt(bool isLastChance) const {
-        const double spare = std::max(0.0, SecondsLeft() - keptForLater);
-        return isLastChance ? spare : spare / 2;
-    }
+    // What the next attempt may take: all that is left but what later files keep. An attempt is not held to a share
+    // of it, because one that is moving at a pace that ends in time is the player's best chance; one that is not is
+    // given up as soon as its pace shows it, and the later addresses get what it leaves.
+    double SecondsForAttempt() const { return std::max(0.0, SecondsLeft() - keptForLater); }
 
     // On the game's unscaled clock.
     double endsAt = never;
     // Seconds kept for the files that are still to come after this one.
     double keptForLater = 0;
-    // Another address will be tried when this one yields nothing.
-    bool hasLaterChance = false;
 };

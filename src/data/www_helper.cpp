@@ -6,6 +6,7 @@
 #include "data/download_pace.h"
 #include "data/stall_timer.h"
 #include "engine/app.h"
+#include "engine/io/download_draft.h"
 #include "engine/io/web_request.h"
 
 namespace {
@@ -20,10 +21,10 @@ struct DownloadEvents {
 constexpr double wallClockSlackSeconds = 1;
 
 WebRequest StartDownload(const std::string& url, const std::filesystem::path& path, std::uint64_t largestBytes,
-                         double shareSeconds) {
+                         double seconds, const std::shared_ptr<DownloadLeftover>& leftover) {
     if (path.empty()) return WebRequest::Failed("Invalid file name");
     return WebRequest::Download(url, path, largestBytes, WWWHelper::slowestBytesPerSecond,
-                                shareSeconds + wallClockSlackSeconds);
+                                seconds + wallClockSlackSeconds, leftover);
 }
 
 }  // namespace
@@ -74,10 +75,10 @@ Event<const std::string&, const std::string&, std::uint64_t>& WWWHelper::OnConte
 }
 
 Task WWWHelper::DoDownloadFile(std::string url, std::string fileName, LoadResult<std::string> result, float timeOut,
-                               std::uint64_t largestBytes, double shareSeconds) {
+                               std::uint64_t largestBytes, double seconds, std::shared_ptr<DownloadLeftover> leftover) {
     const std::string path = FileNameToPath(fileName);
-    const double endsAt = Time::UnscaledNow() + shareSeconds;
-    WebRequest request = StartDownload(url, path, largestBytes, shareSeconds);
+    const double endsAt = Time::UnscaledNow() + seconds;
+    WebRequest request = StartDownload(url, path, largestBytes, seconds, leftover);
     StallTimer stall(timeOut, slowestBytesPerSecond);
     DownloadPace pace(timeOut);
     std::optional<std::string> whyGivenUp;
@@ -85,9 +86,9 @@ Task WWWHelper::DoDownloadFile(std::string url, std::string fileName, LoadResult
     // Bytes, not the fraction: a server that declares no length stays at 0 % while it delivers.
     while (!request.IsDone() && !stall.HasStalled(static_cast<double>(request.BytesReceived()))) {
         const double now = Time::UnscaledNow();
-        whyGivenUp = now >= endsAt ? fmt::format("its {:.0f} s are over", shareSeconds)
-                                   : pace.WhyHopeless(now, request.BytesReceived(), request.BytesExpected(),
-                                                      largestBytes, endsAt - now);
+        whyGivenUp = now >= endsAt
+                         ? fmt::format("its {:.0f} s are over", seconds)
+                         : pace.WhyHopeless(now, request.BytesReceived(), request.BytesExpected(), endsAt - now);
         if (whyGivenUp) break;
         OnProcessChanged().Raise(FileStatus::Download, request.Progress());
         co_await NextFrame;
@@ -95,7 +96,7 @@ Task WWWHelper::DoDownloadFile(std::string url, std::string fileName, LoadResult
 
     if (!request.IsDone()) {
         if (whyGivenUp) Console::Log("[DoDownloadFile] " + url + " is given up: " + *whyGivenUp);
-        // Takes the draft away with it.
+        // Takes the draft away with it, unless the leftover keeps it for the next try.
         request.Abort();
         OnDownloadEnded().Raise(false, "TimeOut", url);
         Console::Error("[DoDownloadFile] " + path + " TimeOut");
@@ -113,13 +114,16 @@ Task WWWHelper::DoDownloadFile(std::string url, std::string fileName, LoadResult
 
 Task WWWHelper::DownloadUnlessCached(std::string url, std::string fileName, float timeOut, bool autoRetry,
                                      std::uint64_t largestBytes, DownloadDeadline deadline) {
+    // A try that is cut off leaves what it got to the next, which asks only for the rest when the server allows it.
+    // Whatever is left at the end goes with it.
+    const auto leftover = std::make_shared<DownloadLeftover>();
     for (int attemptsLeft = autoRetry ? 2 : 1; attemptsLeft > 0 && !IsExit(fileName); --attemptsLeft) {
-        const double share = deadline.ShareOfAttempt(attemptsLeft == 1 && !deadline.hasLaterChance);
-        if (share <= 0) {
+        const double seconds = deadline.SecondsForAttempt();
+        if (seconds <= 0) {
             Console::Log("[DoDownloadFile] " + url + " is not tried: no time is left");
             co_return;
         }
-        auto download = DoDownloadFile(url, fileName, nullptr, timeOut, largestBytes, share);
+        auto download = DoDownloadFile(url, fileName, nullptr, timeOut, largestBytes, seconds, leftover);
         co_await download;
     }
 }

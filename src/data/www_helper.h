@@ -18,6 +18,7 @@
 class AudioClip;
 class Picture;
 class Sprite;
+struct DownloadLeftover;
 
 // The tasks run on the caller's component, never throw, and end with exactly one call of `result`, unless they are
 // stopped. After a failure the value is empty.
@@ -57,15 +58,17 @@ public:
     // (url, error, bytes received) of a getter whose request failed.
     static Event<const std::string&, const std::string&, std::uint64_t>& OnContentFailed();
 
-    // Gives up after `timeOut` seconds below the slowest pace, on an answer above `largestBytes`, after
-    // `shareSeconds`, or as soon as its pace shows that it cannot end within them; and then leaves no trace: an older
-    // copy stays. Answers with the cache path, or with the stalled seconds.
+    // Gives up after `timeOut` seconds below the slowest pace, on an answer above `largestBytes`, after `seconds`, or
+    // as soon as its declared length and its pace show that it cannot end within them; and then leaves no trace: an
+    // older copy stays. Answers with the cache path, or with the stalled seconds. With `leftover`, a try that ends
+    // unfinished leaves its bytes there, and a try that finds some asks the server only for the rest.
     static Task DoDownloadFile(std::string url, std::string fileName, LoadResult<std::string> result,
                                float timeOut = defaultTimeOut, std::uint64_t largestBytes = largestDownloadBytes,
-                               double shareSeconds = DownloadDeadline::never);
+                               double seconds = DownloadDeadline::never,
+                               std::shared_ptr<DownloadLeftover> leftover = nullptr);
 
-    // Loads the cached file, downloading it first if need be, with each attempt held to its share of `deadline`. T is
-    // AudioClipPtr, Bytes, std::string or Texture.
+    // Loads the cached file, downloading it first if need be, with each attempt held to what is left of `deadline`.
+    // T is AudioClipPtr, Bytes, std::string or Texture.
     template <class T>
     static Task DoGetFile(std::string url, std::string fileName, GetResult<T> result, float timeOut = defaultTimeOut,
                           bool autoRetry = true, DownloadDeadline deadline = {});

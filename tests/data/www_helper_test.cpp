@@ -165,12 +165,13 @@ TEST_F(Fetching, ADownloadThatCannotEndInItsShareGivesUpOnceItsPaceIsKnown) {
          FileStatus::TimeOut,
          2.1},
         {"a song too slow for its share", {.body = song, .bytesPerSecond = 200'000}, 10, FileStatus::TimeOut, 2.1},
-        // The first burst comes after a second.
-        {"bursts too slow for their share", {.body = song, .delivery = Delivery::Trickle}, 5, FileStatus::TimeOut, 3.1},
-        // Without a length, as much again as has come is taken to be still to come.
+        // The first burst comes after a second, and the pace is known once bursts have flowed for 2 s besides the
+        // longest pause.
+        {"bursts too slow for their share", {.body = song, .delivery = Delivery::Trickle}, 5, FileStatus::TimeOut, 4.1},
+        // Without a length, no estimate ends a download that keeps moving: its time does.
         {"crawling without a length",
          {.delivery = Delivery::Endless, .declaresLength = false, .bytesPerSecond = 5120},
-         60,
+         30,
          FileStatus::TimeOut,
          30},
         {"silence after the headers", {.body = song, .delivery = Delivery::Stall}, 60, FileStatus::TimeOut, 2.1},
@@ -181,6 +182,18 @@ TEST_F(Fetching, ADownloadThatCannotEndInItsShareGivesUpOnceItsPaceIsKnown) {
          FileStatus::TimeOut,
          1},
         {"a song at 200 KB a second", {.body = song, .bytesPerSecond = 200'000}, 20, FileStatus::Success, 15},
+        // One pause within the time-out is not held against the pace: 15 s of body and 1.9 s of silence.
+        {"a song that pauses once",
+         {.body = song, .bytesPerSecond = 200'000, .pauseAt = 1'000'000, .pauseSeconds = 1.9},
+         17.5,
+         FileStatus::Success,
+         16.9},
+        // Given up in the pause, once the rest could not come in time even at the pace before it.
+        {"a song that pauses once, in too little time",
+         {.body = song, .bytesPerSecond = 200'000, .pauseAt = 1'000'000, .pauseSeconds = 1.9},
+         16,
+         FileStatus::TimeOut,
+         6},
         {"a song of unknown length at 200 KB a second",
          {.body = song, .declaresLength = false, .bytesPerSecond = 200'000},
          35,
@@ -200,7 +213,7 @@ TEST_F(Fetching, ADownloadThatCannotEndInItsShareGivesUpOnceItsPaceIsKnown) {
     EXPECT_TRUE(host.HasLogged("bytes a second would take"));
 }
 
-TEST_F(Fetching, TheTriesOfAFileShareItsDeadline) {
+TEST_F(Fetching, TheTriesOfAFileTakeWhatIsLeftOfItsDeadline) {
     const std::string url = server.Serve("/a", {Bytes(1000), Delivery::Stall});
     const auto get = [&](DownloadDeadline deadline) {
         const double start = host.Now();
@@ -209,16 +222,59 @@ TEST_F(Fetching, TheTriesOfAFileShareItsDeadline) {
         EXPECT_EQ(answer.error, "File not found");
         return host.Now() - start;
     };
-    // Each try is held below the time-out of 10 s: the first to half of the 12 s, the retry to the rest.
+    // The first try stalls after its time-out of 10 s, and the retry has the rest.
     EXPECT_NEAR(get(DownloadDeadline::In(12)), 12, 0.1);
-    // Another server waits, so the retry too takes only half of what is left.
-    EXPECT_NEAR(get({.endsAt = host.Now() + 12, .hasLaterChance = true}), 9, 0.1);
-    // What the files after this one keep is not touched.
+    EXPECT_NEAR(get(DownloadDeadline::In(30)), 20, 0.1);
+    EXPECT_EQ(server.RequestCount("/a"), 4);
+    // What the files after this one keep is not touched, so the retry finds no time left.
     EXPECT_NEAR(get({.endsAt = host.Now() + 12, .keptForLater = 4}), 8, 0.1);
-    EXPECT_EQ(server.RequestCount("/a"), 6);
+    EXPECT_EQ(server.RequestCount("/a"), 5);
 
     EXPECT_LT(get({.endsAt = host.Now()}), 0.1);
-    EXPECT_EQ(server.RequestCount("/a"), 6);
+    EXPECT_EQ(server.RequestCount("/a"), 5);
+}
+
+// A try that ends mid-body leaves what it got to the retry at the same address, which asks for the rest; only the rest
+// of the same file continues it.
+TEST_F(Fetching, ARetryTakesUpWhereACutOffTryEnded) {
+    const Bytes song(600'000, 7);
+    const std::uint64_t half = song.size() / 2;
+    struct Case {
+        const char* name;
+        HttpTestServer::Answer answer;
+        // Of the body, over both tries; 0 when the file does not arrive.
+        std::uint64_t bytesSent;
+    };
+    const Case cases[] = {
+        {"dropped, with ranges", {.body = song, .dropAt = half, .acceptsRanges = true, .entityTag = "\"v1\""}, 600'000},
+        {"dropped, and whole again to a range", {.body = song, .dropAt = half}, 900'000},
+        // The time-out ends the first try, as it waits.
+        {"silent past the time-out, with ranges",
+         {.body = song, .pauseAt = half, .pauseSeconds = 5, .acceptsRanges = true},
+         600'000},
+        {"dropped, and another part to a range",
+         {.body = song, .dropAt = half, .acceptsRanges = true, .rangeSkew = 1},
+         0},
+        // The retry asks for what lies past the body, and is refused.
+        {"declaring more than it has, with ranges",
+         {.body = song, .declaredLength = song.size() + 1000, .acceptsRanges = true},
+         0},
+    };
+    for (const Case& test : cases) {
+        const std::string path = "/" + std::to_string(&test - cases);
+        const auto answer = Run<std::string>([&](auto result) {
+            return WWWHelper::DoGetFile<std::string>(server.Serve(path, test.answer), "song", result, 2);
+        });
+        EXPECT_EQ(server.RequestCount(path), 2) << test.name;
+        if (test.bytesSent > 0) {
+            EXPECT_TRUE(answer.value == AsText(song)) << test.name;
+            EXPECT_EQ(server.BodyBytesSent(path), test.bytesSent) << test.name;
+        } else {
+            EXPECT_EQ(answer.error, "File not found") << test.name;
+        }
+        fs::remove(cached);
+        EXPECT_TRUE(fs::is_empty(host.dataFolder.Path())) << test.name;
+    }
 }
 
 TEST_F(Fetching, AStalledDownloadTimesOutAndLeavesNothing) {

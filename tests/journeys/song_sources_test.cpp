@@ -145,6 +145,8 @@ struct Arrangement {
     // Each mirror's notes; good ones when there are fewer.
     std::vector<Answer> mirrorNotes;
     bool plays = false;
+    // The good audio: the packaged song, or a real song of this many times 4.7 MB.
+    int songParts = 0;
 };
 
 using Delivery = HttpTestServer::Delivery;
@@ -159,6 +161,26 @@ HttpTestServer::Answer CrawlingTowards(std::uint64_t declared) {
     answer.declaresLength = true;
     answer.declaredLength = declared;
     return answer;
+}
+
+// Modest servers, each of which delivers a real song well in time, if it is let.
+const HttpTestServer::Answer seventyKBs = {.bytesPerSecond = 70'000};
+const HttpTestServer::Answer threeHundredKBs = {.bytesPerSecond = 300'000};
+const HttpTestServer::Answer aHundredKBsWithoutALength = {.declaresLength = false, .bytesPerSecond = 100'000};
+// The stall rule allows 10 s.
+const HttpTestServer::Answer aHundredKBsWithAPause = {
+    .bytesPerSecond = 100'000, .pauseAt = 1'000'000, .pauseSeconds = 9};
+HttpTestServer::Answer AHundredKBsDroppedHalfway(bool acceptsRanges) {
+    return {.bytesPerSecond = 100'000, .dropAt = 2'400'000, .acceptsRanges = acceptsRanges};
+}
+// Twice what it has, which the retry asks for the rest of.
+const HttpTestServer::Answer declaringTwiceItsLength = {
+    .declaredLength = 9'400'000, .bytesPerSecond = 300'000, .acceptsRanges = true};
+
+// Five minutes at 128 kbit/s. Without its header, so that copies of it follow one another as one longer song.
+const Bytes& RealSongPart() {
+    static const Bytes part = EncodeMp3(MakeTone(294, 440), "-b 128 -t");
+    return part;
 }
 
 const Arrangement arrangements[] = {
@@ -182,6 +204,24 @@ const Arrangement arrangements[] = {
     {"GoodAudioAndSilentNotesEverywhere", good, silent, std::vector(20, good), std::vector(20, silent)},
     // Each file only just in time: the audio from a slow mirror, the notes from the last mirror after silent ones.
     {"LateAudioThenLateNotes", silent, silent, {{.bytesPerSecond = 40'000}, good, good}, {silent, silent, good}, true},
+    // 67 s of body from each address, if one is let to finish.
+    {"SeventyKBsAlone", seventyKBs, {}, {}, {}, true, 1},
+    {"SeventyKBsWithAMirror", seventyKBs, {}, {seventyKBs}, {}, true, 1},
+    {"SeventyKBsWithTwoMirrors", seventyKBs, {}, {seventyKBs, seventyKBs}, {}, true, 1},
+    {"AHundredKBsWithoutALength", aHundredKBsWithoutALength, {}, {}, {}, true, 1},
+    {"AHundredKBsWithAPauseAtTheFirstMegabyte", aHundredKBsWithAPause, {}, {}, {}, true, 1},
+    // 18.7 MB, 62 s of body.
+    {"ThreeHundredKBsOfALongSongWithThreeMirrors",
+     threeHundredKBs,
+     {},
+     {threeHundredKBs, threeHundredKBs, threeHundredKBs},
+     {},
+     true,
+     4},
+    {"DroppedHalfwayWithRanges", AHundredKBsDroppedHalfway(true), {}, {}, {}, true, 1},
+    {"DroppedHalfwayWithoutRanges", AHundredKBsDroppedHalfway(false), {}, {}, {}, true, 1},
+    {"DeclaringTwiceItsLength", declaringTwiceItsLength, {}, {}, {}, false, 1},
+    {"DeclaringTwiceItsLengthBeforeAGoodMirror", declaringTwiceItsLength, {}, {seventyKBs}, {}, true, 1},
 };
 
 class AnyServers : public SongSources, public testing::WithParamInterface<Arrangement> {
@@ -194,7 +234,10 @@ protected:
     // The seconds from the tap until the run is ready or the list is back.
     double PrepareGuest() {
         const Arrangement& arrangement = GetParam();
-        const Bytes audio = ReadFile(Packaged(".mp3")), notes = ReadFile(Packaged(".mid"));
+        const Bytes notes = ReadFile(Packaged(".mid"));
+        Bytes audio = arrangement.songParts == 0 ? ReadFile(Packaged(".mp3")) : Bytes();
+        for (int i = 0; i < arrangement.songParts; ++i)
+            audio.insert(audio.end(), RealSongPart().begin(), RealSongPart().end());
         std::vector<TrackData> mirrors;
         for (std::size_t i = 0; i < arrangement.mirrorAudio.size(); ++i) {
             const std::string mirror = "/mirror" + std::to_string(i);

@@ -22,12 +22,29 @@ using Delivery = HttpTestServer::Delivery;
 // What one turn sends of an endless body at most, so that the server's own memory stays small.
 constexpr std::size_t endlessBytesPerTurn = 1 << 20;
 
-std::string HeadOf(const Answer& answer) {
-    std::string head = "HTTP/1.1 " + std::to_string(answer.status) + " Test\r\nConnection: close\r\n";
-    const std::uint64_t declared = answer.declaredLength.value_or(answer.body.size());
+// With `rangeStart`, the head of a 206 for the body from there on.
+std::string HeadOf(const Answer& answer, std::optional<std::uint64_t> rangeStart = std::nullopt) {
+    const int status = rangeStart ? 206 : answer.status;
+    std::string head = "HTTP/1.1 " + std::to_string(status) + " Test\r\nConnection: close\r\n";
+    const std::uint64_t whole = answer.declaredLength.value_or(answer.body.size());
+    const std::uint64_t declared = whole - rangeStart.value_or(0);
     if (answer.declaresLength) head += "Content-Length: " + std::to_string(declared) + "\r\n";
+    if (rangeStart) {
+        head += "Content-Range: bytes " + std::to_string(*rangeStart) + "-" + std::to_string(whole - 1) + "/" +
+                std::to_string(whole) + "\r\n";
+    }
+    if (answer.acceptsRanges) head += "Accept-Ranges: bytes\r\n";
+    if (!answer.entityTag.empty()) head += "ETag: " + answer.entityTag + "\r\n";
     if (!answer.location.empty()) head += "Location: " + answer.location + "\r\n";
     return head + "\r\n";
+}
+
+// The N of "Range: bytes=N-".
+std::optional<std::uint64_t> RangeStartOf(const std::string& request) {
+    const std::string field = "\r\nRange: bytes=";
+    const std::size_t at = request.find(field);
+    if (at == std::string::npos) return std::nullopt;
+    return std::strtoull(request.c_str() + at + field.size(), nullptr, 10);
 }
 
 std::size_t BodyBytesAsShaped(const Answer& answer, double seconds) {
@@ -64,14 +81,30 @@ struct HttpTestServer::Connection {
     void SendWhatIsDue(double now) {
         if (answer->delivery == Delivery::Endless) return SendEndlessly(now);
         const double seconds = now - askedAt;
-        const std::size_t headSize = response.size() - answer->body.size();
+        const std::size_t headSize = response.size() - bodySize;
         const std::size_t headDue = HeadBytesDue(*answer, headSize, seconds);
-        const std::size_t due =
-            headDue < headSize ? headDue : headSize + BodyBytesDue(*answer, seconds - answer->headSeconds);
+        const std::size_t due = headDue < headSize ? headDue : headSize + BodyDue(now, seconds - answer->headSeconds);
         const ssize_t count = send(socket, response.data() + sent, due - sent, MSG_NOSIGNAL);
+        const std::size_t before = sent;
         sent += std::max<ssize_t>(count, 0);
+        *bodyBytesSent += std::max(sent, headSize) - std::max(before, headSize);
+
+        const std::uint64_t reached = bodyStart + (sent - std::min(sent, headSize));
+        if (answer->pauseAt == reached && sent == due && !pausedAt) pausedAt = now;
         isOver = (count < 0 && errno != EAGAIN) || sent == response.size() ||
-                 (sent == due && answer->delivery == Delivery::CutOff);
+                 (sent == due && answer->delivery == Delivery::CutOff) || (answer->dropAt == reached && sent == due);
+    }
+
+    // Of the body that this answer sends, as far as its shape, its pause and its drop allow.
+    std::size_t BodyDue(double now, double seconds) const {
+        const double paused = pausedAt ? std::min(now - *pausedAt, answer->pauseSeconds) : 0;
+        std::size_t due = std::min(bodySize, BodyBytesDue(*answer, seconds - paused));
+        const bool isPauseOver = pausedAt && now - *pausedAt >= answer->pauseSeconds;
+        for (const std::optional<std::uint64_t>& stop :
+             {isPauseOver ? std::nullopt : answer->pauseAt, answer->dropAt}) {
+            if (stop && *stop > bodyStart) due = std::min<std::size_t>(due, *stop - bodyStart);
+        }
+        return due;
     }
 
     // `response` holds only the head, and the body repeats without end.
@@ -95,6 +128,11 @@ struct HttpTestServer::Connection {
     std::string response;
     std::size_t sent = 0;
     std::size_t bodySent = 0;
+    // Where in the whole body this answer starts, and how much of it the response holds.
+    std::uint64_t bodyStart = 0;
+    std::size_t bodySize = 0;
+    std::optional<double> pausedAt;
+    std::uint64_t* bodyBytesSent = nullptr;
     bool isOver = false;
 };
 
@@ -134,6 +172,10 @@ int HttpTestServer::RequestCount(const std::string& path) const {
     return requestCounts.contains(path) ? requestCounts.at(path) : 0;
 }
 
+std::uint64_t HttpTestServer::BodyBytesSent(const std::string& path) const {
+    return bodyBytesSent.contains(path) ? bodyBytesSent.at(path) : 0;
+}
+
 void HttpTestServer::TakeTurn(double now) {
     const int accepted = accept4(listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
     if (accepted >= 0) connections.emplace_back(accepted);
@@ -156,10 +198,19 @@ void HttpTestServer::ReadRequest(Connection& connection, double now) {
     ++requestCounts[path];
     connection.answer = answers.contains(path) ? answers[path] : Answer{.body = Bytes(200, '?'), .status = 404};
     connection.askedAt = now;
-    connection.response = HeadOf(*connection.answer);
-    if (connection.answer->delivery == Delivery::Endless) {
-        if (connection.answer->body.empty()) connection.answer->body = Bytes(1, '?');
+    connection.bodyBytesSent = &bodyBytesSent[path];
+    Answer& answer = *connection.answer;
+    // The pause and the drop happen once.
+    if (answers.contains(path)) answers[path].pauseAt = answers[path].dropAt = std::nullopt;
+    const std::optional<std::uint64_t> asked = answer.acceptsRanges ? RangeStartOf(connection.request) : std::nullopt;
+    if (asked && *asked >= answer.body.size()) answer = {.body = Bytes(200, '?'), .status = 416};
+    if (asked && answer.status != 416)
+        connection.bodyStart = std::min<std::uint64_t>(*asked + answer.rangeSkew, answer.body.size());
+    connection.response = asked && answer.status != 416 ? HeadOf(answer, connection.bodyStart) : HeadOf(answer);
+    if (answer.delivery == Delivery::Endless) {
+        if (answer.body.empty()) answer.body = Bytes(1, '?');
     } else {
-        connection.response += AsText(connection.answer->body);
+        connection.bodySize = answer.body.size() - connection.bodyStart;
+        connection.response += AsText(ByteView(answer.body).subspan(connection.bodyStart));
     }
 }

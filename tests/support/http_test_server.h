@@ -40,6 +40,17 @@ public:
         double bytesPerSecond = 0;
         // The head drips out evenly over this long before any of the body. Not for an endless body.
         double headSeconds = 0;
+        // Where the body goes silent for `pauseSeconds`, or the connection closes, in the first answer after Serve
+        // alone.
+        std::optional<std::uint64_t> pauseAt;
+        double pauseSeconds = 0;
+        std::optional<std::uint64_t> dropAt;
+        // A request for "bytes=N-" gets the rest of the body from N, as 206 with its Content-Range; a request beyond
+        // the body gets 416. Without this, a range request gets the whole body.
+        bool acceptsRanges = false;
+        // A range answer that starts this many bytes after what was asked, and says so.
+        std::uint64_t rangeSkew = 0;
+        std::string entityTag;
     };
 
     explicit HttpTestServer(HeadlessHost& host);
@@ -52,6 +63,8 @@ public:
     std::string Redirect(const std::string& path, std::string location);
 
     int RequestCount(const std::string& path) const;
+    // Of the body, over every request of the path.
+    std::uint64_t BodyBytesSent(const std::string& path) const;
 
 private:
     struct Connection;
@@ -63,5 +76,6 @@ private:
     int port = 0;
     std::map<std::string, Answer> answers;
     std::map<std::string, int> requestCounts;
+    std::map<std::string, std::uint64_t> bodyBytesSent;
     std::list<Connection> connections;
 };

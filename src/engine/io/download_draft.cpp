@@ -30,6 +30,14 @@ DownloadDraft::~DownloadDraft() {
 void DownloadDraft::Append(ByteView bytes) {
     stream.write(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes));
     RequireWritten();
+    size += bytes.size();
+}
+
+void DownloadDraft::Restart() {
+    stream.close();
+    stream.open(path, std::ios::binary | std::ios::trunc);
+    size = 0;
+    RequireWritten();
 }
 
 void DownloadDraft::Commit() {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <fstream>
+#include <memory>
+#include <string>
 
 #include "base/files.h"
 
@@ -14,8 +16,15 @@ public:
     ~DownloadDraft();
 
     void Append(ByteView bytes);
+    // Empties it, for an answer that starts over.
+    void Restart();
     // Flushes, and renames the draft to its target. Any thread may do this.
     void Commit();
+
+    // What has been appended since it was made or restarted.
+    std::uint64_t Size() const { return size; }
+    // Every byte appended is in it: the disk has refused none.
+    bool IsWhole() const { return static_cast<bool>(stream); }
 
     static void RemoveAll(const std::filesystem::path& folder);
 
@@ -25,4 +34,17 @@ private:
     std::filesystem::path target;
     std::filesystem::path path;
     std::ofstream stream;
+    std::uint64_t size = 0;
+};
+
+// What a download that was cut off leaves for the next try at its address, so that the next try asks only for the rest
+// of the same file. Dropping it removes the draft.
+struct DownloadLeftover {
+    std::string url;
+    std::shared_ptr<DownloadDraft> draft;
+    // As the answer declared it.
+    std::uint64_t totalBytes = 0;
+    // The answer's own names for this version of the file; empty when it gave none.
+    std::string entityTag;
+    std::string lastModified;
 };

@@ -1,6 +1,7 @@
 #include "engine/io/http_transfer.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <stdexcept>
 #include <utility>
@@ -26,6 +27,25 @@ void PreferCertificateFolder(CURL* handle) {
     const char* folder = nullptr;
     curl_easy_getinfo(handle, CURLINFO_CAPATH, &folder);
     if (folder) curl_easy_setopt(handle, CURLOPT_CAINFO, nullptr);
+}
+
+// "bytes first-last/total"; a range of a body whose total is unknown, or one of several ranges, is none.
+std::optional<HttpHead::ContentRange> ParseContentRange(std::string_view value) {
+    constexpr std::string_view unit = "bytes ";
+    if (!value.starts_with(unit)) return std::nullopt;
+    value.remove_prefix(unit.size());
+    HttpHead::ContentRange range;
+    const std::pair<std::uint64_t*, std::string_view> fields[] = {
+        {&range.first, "-"}, {&range.last, "/"}, {&range.total, ""}};
+    for (const auto& [field, separator] : fields) {
+        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), *field);
+        if (error != std::errc()) return std::nullopt;
+        value.remove_prefix(end - value.data());
+        if (!value.starts_with(separator)) return std::nullopt;
+        value.remove_prefix(separator.size());
+    }
+    if (!value.empty()) return std::nullopt;
+    return range;
 }
 
 }  // namespace
@@ -68,9 +88,13 @@ struct HttpTransfer::SharedSession {
     std::shared_ptr<Session> session;
 };
 
-HttpTransfer::HttpTransfer(const std::string& url, HttpLimits limits)
-    : session(SharedSession::Open()), handle(curl_easy_init(), curl_easy_cleanup), largestBody(limits.largestBytes) {
+HttpTransfer::HttpTransfer(const std::string& url, HttpLimits limits, HttpRange range)
+    : session(SharedSession::Open()),
+      handle(curl_easy_init(), curl_easy_cleanup),
+      fields(nullptr, [](void* list) { curl_slist_free_all(static_cast<curl_slist*>(list)); }),
+      largestBody(limits.largestBytes) {
     Configure(url, limits);
+    if (range.from > 0) AskForRange(range);
     if (curl_multi_add_handle(session->multi, handle.get()) != CURLM_OK) {
         throw std::runtime_error("Cannot start the request");
     }
@@ -94,6 +118,8 @@ void HttpTransfer::Configure(const std::string& url, const HttpLimits& limits) {
     curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Receive);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &ReceiveHead);
     // Otherwise aborting a request would wait for its name look-up.
     curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
     if (std::in_range<curl_off_t>(limits.largestBytes)) {
@@ -108,6 +134,28 @@ void HttpTransfer::Configure(const std::string& url, const HttpLimits& limits) {
         curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, slowAnswerSeconds);
     }
     PreferCertificateFolder(easy);
+}
+
+void HttpTransfer::AskForRange(const HttpRange& range) {
+    curl_easy_setopt(handle.get(), CURLOPT_RANGE, (std::to_string(range.from) + "-").c_str());
+    if (range.ifRange.empty()) return;
+    fields.reset(curl_slist_append(nullptr, ("If-Range: " + range.ifRange).c_str()));
+    curl_easy_setopt(handle.get(), CURLOPT_HTTPHEADER, fields.get());
+}
+
+std::size_t HttpTransfer::ReceiveHead(const char* data, std::size_t size, std::size_t count, HttpTransfer* transfer) {
+    const std::string line = Trim(std::string_view(data, size * count));
+    HttpHead& head = transfer->head;
+    // Each answer of a redirect has its own head, and only the last one's counts.
+    if (line.starts_with("HTTP/")) head = {};
+    const std::size_t colon = line.find(':');
+    if (colon == std::string_view::npos) return size * count;
+    const std::string name = ToLower(std::string_view(line).substr(0, colon));
+    const std::string value = Trim(std::string_view(line).substr(colon + 1));
+    if (name == "etag") head.entityTag = value;
+    if (name == "last-modified") head.lastModified = value;
+    if (name == "content-range") head.range = ParseContentRange(value);
+    return size * count;
 }
 
 std::size_t HttpTransfer::Receive(const char* data, std::size_t size, std::size_t count, HttpTransfer* transfer) {
@@ -131,6 +179,7 @@ void HttpTransfer::ReadOneFrame() {
 
 bool HttpTransfer::Advance(TransferProgress& progress) {
     ReadOneFrame();
+    curl_easy_getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &head.status);
 
     curl_off_t length = 0;
     curl_easy_getinfo(handle.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);

@@ -19,13 +19,36 @@ struct HttpLimits {
     double longestSeconds = std::numeric_limits<double>::infinity();
 };
 
+// A request for the rest of a file from `from` on. With `ifRange`, a version of the file that has changed since answers
+// whole instead.
+struct HttpRange {
+    std::uint64_t from = 0;
+    std::string ifRange;
+};
+
+// What the last answer's head said, once its body has begun or it has ended.
+struct HttpHead {
+    // "bytes first-last/total" of a 206.
+    struct ContentRange {
+        std::uint64_t first = 0;
+        std::uint64_t last = 0;
+        std::uint64_t total = 0;
+    };
+
+    long status = 0;
+    std::optional<ContentRange> range;
+    std::string entityTag;
+    std::string lastModified;
+};
+
 class HttpTransfer : public Transfer {
 public:
-    explicit HttpTransfer(const std::string& url, HttpLimits limits = {});
+    explicit HttpTransfer(const std::string& url, HttpLimits limits = {}, HttpRange range = {});
     ~HttpTransfer() override;
 
     // Appends what has arrived to the body.
     bool Advance(TransferProgress& progress) override;
+    const HttpHead& Head() const { return head; }
 
     static void AwaitActivity(std::chrono::milliseconds longest);
 
@@ -34,12 +57,17 @@ private:
     struct SharedSession;
 
     static std::size_t Receive(const char* data, std::size_t size, std::size_t count, HttpTransfer* transfer);
+    static std::size_t ReceiveHead(const char* data, std::size_t size, std::size_t count, HttpTransfer* transfer);
     void Configure(const std::string& url, const HttpLimits& limits);
+    void AskForRange(const HttpRange& range);
     void ReadOneFrame();
     void RequireSuccess() const;
 
     std::shared_ptr<Session> session;
     std::unique_ptr<void, void (*)(void*)> handle;
+    // The request's own header lines, which libcurl reads as long as the transfer lasts.
+    std::unique_ptr<void, void (*)(void*)> fields;
+    HttpHead head;
     // A streamed answer is taken away every frame, so this holds only for one kept whole.
     std::uint64_t largestBody;
     Bytes arrived;

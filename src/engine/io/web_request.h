@@ -10,6 +10,8 @@
 
 #include "base/files.h"
 
+struct DownloadLeftover;
+
 // Nothing here throws: whatever goes wrong ends the request with an Error(). Dropping a request aborts it.
 class WebRequest {
 public:
@@ -25,10 +27,14 @@ public:
     // Streams a web address into a draft, which becomes `file` only once it is whole and on the disk. An answer that
     // declares more than `largestBytes`, or delivers more, fails before any of it is written; so does one that stays
     // below `slowestBytesPerSecond` for a minute by the wall clock, or lasts longer than `wallClockSeconds`.
+    // With `leftover`, a download that ends unfinished leaves its bytes there, and one of the same address that starts
+    // with them asks only for the rest: a server that answers with the rest of the same file continues the draft, one
+    // that answers with the whole file starts it over, and one that answers with another part fails it.
     static WebRequest Download(const std::string& url, const std::filesystem::path& file,
                                std::uint64_t largestBytes = std::numeric_limits<std::uint64_t>::max(),
                                std::uint32_t slowestBytesPerSecond = 0,
-                               double wallClockSeconds = std::numeric_limits<double>::infinity());
+                               double wallClockSeconds = std::numeric_limits<double>::infinity(),
+                               const std::shared_ptr<DownloadLeftover>& leftover = nullptr);
     static WebRequest Failed(std::string error);
 
     // Clears away the drafts that a killed game left. For start-up, before any download.

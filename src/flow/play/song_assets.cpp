@@ -45,17 +45,15 @@ void ShowLoadFailure(FileStatus status) {
     UIToast::ShowError(SomethingWrong(ToText(static_cast<int>(status))));
 }
 
-// Tries the addresses in turn until one yields the file, each within its share of the deadline.
+// Tries the addresses in turn until one yields the file, each within what is left of the deadline.
 template <class T>
-Task DOGetData(Loaded<T>* result, std::vector<std::string> pathList, std::string fileName, DownloadDeadline deadline,
-               bool isLastList) {
+Task DOGetData(Loaded<T>* result, std::vector<std::string> pathList, std::string fileName, DownloadDeadline deadline) {
     const auto keep = [result](FileStatus status, T data, const std::string& error) {
         *result = {status, std::move(data)};
         if (!result->IsGood() || !error.empty()) PopupMesBox::ShowError("Load Game Fail", error);
     };
     for (std::size_t i = 0; i < pathList.size(); ++i) {
         if (!result->IsGood()) {
-            deadline.hasLaterChance = i + 1 < pathList.size() || !isLastList;
             auto get = WWWHelper::DoGetFile<T>(pathList[i], fileName, keep, WWWHelper::defaultTimeOut, true, deadline);
             co_await get;
         }
@@ -70,11 +68,11 @@ Task GetFromAnyAddress(Loaded<T>* result, TrackPtr track, std::string TrackData:
     for (const TrackData& mirror : track->urlAudioList) mirrors.push_back(mirror.*address);
 
     const TrackData main{track->urlAudio, track->urlMidi};
-    auto fromMain = DOGetData(result, std::vector(1, main.*address), fileName, deadline, mirrors.empty());
+    auto fromMain = DOGetData(result, std::vector(1, main.*address), fileName, deadline);
     co_await fromMain;
     if (result->IsGood()) co_return;
 
-    auto fromMirrors = DOGetData(result, mirrors, fileName, deadline, true);
+    auto fromMirrors = DOGetData(result, mirrors, fileName, deadline);
     co_await fromMirrors;
 }
 
