@@ -11,6 +11,7 @@
 #include "support/http_test_server.h"
 #include "support/song_files.h"
 #include "support/tones.h"
+#include "ui/messages/ui_toast.h"
 #include "ui/panels/ui_animation.h"
 
 namespace {
@@ -338,6 +339,46 @@ TEST_P(OwnNotes, AHugeNoteFileIsLeftUnreadAndTheListComesBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PlainAndContent, OwnNotes, testing::Values(".mid", ".bin"));
+
+// A note file that parses but makes no level goes as a failed download does: nothing of it is kept as the song's
+// notes, and the next tap asks the server again. A downloaded MIDI file says nothing of its failure.
+TEST_F(SongSources, ADownloadedNoteFileThatMakesNoLevelIsAskedForAgain) {
+    // A track of one note after another, all at the same moment, and a file of one-note tracks up to the most a file
+    // may hold.
+    Bytes atOnce = Hex("00 FF 51 03 07 A1 20");
+    for (int i = 0; i < 200'000; ++i) atOnce.insert(atOnce.end(), {0, 0x90, 72, 64});
+    atOnce.insert(atOnce.end(), {0, 0xFF, 0x2F, 0});
+    const Bytes oneNote = Hex("00 90 48 40 00 FF 2F 00");
+    const std::pair<const char*, Bytes> levelless[] = {
+        {"note-ons all at once", MakeMidiFile({atOnce})},
+        {"a track for each note", MakeMidiFile(std::vector(65'535, oneNote))},
+    };
+    const Bytes goodNotes = ReadFile(Packaged(".mid"));
+    for (const auto& [name, notes] : levelless) {
+        SCOPED_TRACE(name);
+        ASSERT_LE(notes.size(), Smf::MidiFileReader::largestFileBytes);
+        const std::string path = "/levelless" + std::to_string(&notes - &levelless[0].second) + ".mid";
+        LaunchWithGuest({Serve("/audio").urlAudio, server.Serve(path, {.body = notes})});
+        bool wasEmptyToastShown = false;
+        game.beforeFrame.Subscribe(watcher, [&] {
+            wasEmptyToastShown |= UIToast::anim()->state == UIAnimation::State::IsShow && game.Toast().empty();
+        });
+        game.ClickSong(guest);
+        game.RunUntil([] { return GameUIManager::GameStatus() == GameStatus::ERROR; });
+        game.WaitForSongList();
+        game.Run(1);
+        game.beforeFrame.Unsubscribe(watcher);
+        EXPECT_FALSE(wasEmptyToastShown);
+        EXPECT_EQ(UIToast::anim()->state, UIAnimation::State::IsHide) << game.Toast();
+        EXPECT_FALSE(FileExists(game.dataFolder.Path() / "guest.mid"));
+
+        server.Serve(path, {.body = goodNotes});
+        ExpectGuestToPlay();
+        EXPECT_EQ(server.RequestCount(path), 2);
+        game.Quit();
+        for (const char* cached : {"guest.mp3", "guest.mid"}) std::filesystem::remove(game.dataFolder.Path() / cached);
+    }
+}
 
 TEST_F(SongSources, MissingNotesFailBackToTheList) {
     LaunchWithGuest({Serve("/main").urlAudio, Missing("/gone").urlMidi});

@@ -221,6 +221,9 @@ Task GameUIManager::DoLoadMidi(StatusAnswer status, DownloadDeadline deadline) {
             co_return;
         }
         MidiHelper::GetNotesFromBytes(keep, file.data, track->midiType, songSeconds);
+        // A file that makes no level is no better than a failed download, and the cache must not keep it as the
+        // song's notes: the next tap asks again.
+        if (notes.empty() && isDownload) WWWHelper::Delete(CachedNotesName(track->id));
         const bool isPlainDownload = isDownload && track->midiType == MidiHelper::MidiType::Default;
         if (notes.empty() && !isPlainDownload) ShowLoadFailure(file.status);
     }
