@@ -1,7 +1,7 @@
 #include "engine/io/disk_writer.h"
 
 #include <condition_variable>
-#include <deque>
+#include <list>
 #include <mutex>
 #include <set>
 #include <utility>
@@ -26,22 +26,32 @@ class Queue {
 public:
     // True when there is no such thread.
     bool Add(const std::filesystem::path& path, Bytes content, Answer answer) {
+        // What may fail comes first, so that a failure leaves the queue as it was: never a write with no content.
         const std::scoped_lock lock(mutex);
-        if (waiting.empty() || waiting.back().path != path) waiting.push_back({.path = path});
-        waiting.back().content = std::move(content);
-        waiting.back().answers.push_back(std::move(answer));
+        if (waiting.empty() || waiting.back().path != path) {
+            std::list<Write> write(1);
+            write.front().path = path;
+            write.front().answers.push_back(std::move(answer));
+            write.front().content = std::move(content);
+            waiting.splice(waiting.end(), write);
+        } else {
+            waiting.back().answers.push_back(std::move(answer));
+            waiting.back().content = std::move(content);
+        }
         return !std::exchange(isWriting, true);
     }
 
-    void WriteAll() {
+    // Never throws, and moves writes between its lists without allocating, so that nothing can leave the queue
+    // marked busy with no thread at work: that would lose every later save and make quitting wait for ever.
+    void WriteAll() noexcept {
         std::unique_lock lock(mutex);
         while (!waiting.empty()) {
-            Write write = std::move(waiting.front());
-            waiting.pop_front();
+            std::list<Write> write;
+            write.splice(write.end(), waiting, waiting.begin());
             lock.unlock();
-            Perform(write);
+            Perform(write.front());
             lock.lock();
-            finished.push_back(std::move(write));
+            finished.splice(finished.end(), write);
         }
         isWriting = false;
         idle.notify_all();
@@ -52,24 +62,29 @@ public:
         idle.wait(lock, [this] { return !isWriting; });
     }
 
-    std::vector<Write> TakeFinished() {
+    std::list<Write> TakeFinished() {
         const std::scoped_lock lock(mutex);
         return std::exchange(finished, {});
     }
 
 private:
-    static void Perform(Write& write) {
+    static void Perform(Write& write) noexcept {
         try {
             ReplaceFile(write.path, write.content);
         } catch (...) {
-            write.failure = CurrentFailureText();
+            try {
+                write.failure = CurrentFailureText();
+            } catch (...) {
+                // Out of memory: still a failure, if one that cannot say what it was.
+                write.failure.assign(1, '?');
+            }
         }
     }
 
     std::mutex mutex;
     std::condition_variable idle;
-    std::deque<Write> waiting;
-    std::vector<Write> finished;
+    std::list<Write> waiting;
+    std::list<Write> finished;
     bool isWriting = false;
 };
 
@@ -99,16 +114,16 @@ void GiveAnswers() {
 
 void Replace(const std::filesystem::path& path, Bytes content, Answer answer) {
     const std::shared_ptr<Queue> queue = Shared<State>().queue;
-    if (!queue->Add(path, std::move(content), std::move(answer))) return;
-
-    // It pays no heed to a stop, so whatever was handed in is written however the game ends.
+    // It pays no heed to a stop, so whatever was handed in is written however the game ends. It is made before the
+    // write is queued, since making it can fail, and nothing may fail between queueing and starting the writer.
     const auto work = [queue, post = MainThread::MakePoster()](const std::stop_token&) {
         queue->WriteAll();
         post(GiveAnswers);
     };
+    if (!queue->Add(path, std::move(content), std::move(answer))) return;
     try {
         BackgroundWork::Start(work);
-    } catch (const std::system_error&) {
+    } catch (...) {
         // With no thread to be had, a late frame is better than a lost save.
         work({});
     }

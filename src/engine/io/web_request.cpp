@@ -86,7 +86,6 @@ private:
         answer.body.clear();
     }
 
-private:
     static DownloadLeftover TakeLeftover(const std::string& url, const std::shared_ptr<DownloadLeftover>& leftover) {
         if (!leftover || leftover->url != url || !leftover->draft) return {};
         return std::exchange(*leftover, {});

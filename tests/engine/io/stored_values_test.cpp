@@ -4,12 +4,16 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/io/disk_writer.h"
 #include "engine/io/preferences.h"
 #include "engine/io/resources.h"
 #include "engine/tasks/background_job.h"
+#include "support/allocations.h"
 #include "support/crash_steps.h"
+#include "support/folders.h"
 #include "support/headless_host.h"
 
 namespace {
@@ -107,6 +111,46 @@ TEST(DiskWriter, EachSpellOfFailedWritesIsToldOnceAndEndsWhenTheFileIsWrittenAga
         std::filesystem::remove(file.string() + ".new");
     }
     EXPECT_EQ(spells, 3);
+}
+
+TEST(DiskWriter, RunningOutOfMemoryAtAnyPointLosesNoLaterSave) {
+    if (!CanFailAllocations()) GTEST_SKIP() << "The sanitizers keep their own allocator.";
+    const TemporaryFolder folder;
+    const auto file = folder.Path() / "record";
+    // Each allocation of a write in turn fails, in a process of its own, so that a writer left waiting for ever shows
+    // as a child that the alarm ends.
+    constexpr unsigned patienceSeconds = 20;
+    bool hasStruck = true;
+    for (std::int64_t allocation = 0; hasStruck; ++allocation) {
+        // The child must not inherit a lock that a thread of the parent holds.
+        DiskWriter::Finish();
+        BackgroundWork::Finish();
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            alarm(patienceSeconds);
+            FailAllocationAfter(allocation);
+            try {
+                DiskWriter::Replace(file, Bytes{1}, [](const std::string&) {});
+                DiskWriter::Finish();
+            } catch (const std::bad_alloc&) {
+                // The caller hears of it; what counts is what comes next.
+            }
+            const bool struck = AllocationsBeforeFailure() < 0;
+            FailAllocationAfter(-1);
+            std::string answer = "none";
+            DiskWriter::Replace(file, Bytes{2}, [&answer](const std::string& failure) { answer = failure; });
+            DiskWriter::Finish();
+            BackgroundWork::Finish();
+            const bool isWritten = answer.empty() && ReadFile(file) == Bytes{2};
+            _exit((isWritten ? 0 : 1) + (struck ? 0 : 2));
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status)) << "a failure at allocation " << allocation << " left the writer stuck";
+        EXPECT_EQ(WEXITSTATUS(status) & 1, 0) << "a failure at allocation " << allocation << " lost the next save";
+        hasStruck = (WEXITSTATUS(status) & 2) == 0;
+    }
 }
 
 // What the audio delay reads at a launch, with the launch's finding; 0 when it is not stored.
