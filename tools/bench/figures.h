@@ -27,6 +27,9 @@ double MeasureImportSpeed(const TimedGame::Log& log);
 // From the start of a new process to a song list that takes clicks, less what the same launch takes when work is free.
 double MeasureLaunchOverheadMs();
 
+// The wall-clock time of a launch to the song list, its waits free, with this many web songs beside the packaged ones.
+double MeasureLaunchSeconds(int songCount);
+
 // Prepares and plays to its end a song of the player's, of this length. Its process's peak memory is the figure.
 void PlaySongLasting(double audioSeconds);
 constexpr std::string_view songOption = "--song-lasting";

@@ -69,17 +69,29 @@ void PrintSongMemory(const Log&) {
     Print("longest_song_peak_mb", SongPeakMegabytes(longestSongSeconds));
 }
 
+// Linear work grows four times from the smaller to the larger; work that grows with the square, sixteen.
+void PrintLaunchGrowth(const Log&) {
+    constexpr int songCounts[] = {1000, 4000, 16000};
+    std::array<double, std::size(songCounts)> seconds{};
+    for (std::size_t i = 0; i < seconds.size(); ++i) {
+        seconds[i] = MeasureLaunchSeconds(songCounts[i]);
+        Print(fmt::format("launch_{}_songs_s", songCounts[i]), seconds[i]);
+    }
+    Print("launch_16000_to_4000_songs_ratio", seconds[2] / seconds[1]);
+}
+
 struct Measurement {
     std::string_view name;
     void (*print)(const Log& log);
 };
 
-constexpr std::array<Measurement, 7> measurements{{
+constexpr std::array<Measurement, 8> measurements{{
     {"session", PrintSession},
     {"long-song", [](const Log& log) { Print("long_song_frame_ratio", MeasureLongSongRatio(log)); }},
     {"drift", [](const Log& log) { Print("drift_ms", MeasureDriftMs(log)); }},
     {"gaps", [](const Log& log) { Print("stream_gap_ms", MeasureGapMs(log)); }},
     {"launch", [](const Log&) { Print("launch_overhead_ms", MeasureLaunchOverheadMs()); }},
+    {"launch-growth", PrintLaunchGrowth},
     {"import", [](const Log& log) { Print("import_speed_x", MeasureImportSpeed(log)); }},
     {"song-memory", PrintSongMemory},
 }};
