@@ -34,6 +34,39 @@ std::string MapCharacters(std::string_view text, gunichar (*map)(gunichar)) {
     return mapped;
 }
 
+constexpr std::string_view hexDigits = "0123456789ABCDEF";
+
+std::string Hex(char32_t value, int digits) {
+    std::string text(digits, '0');
+    for (int digit = digits - 1; digit >= 0; --digit, value >>= 4) text[digit] = hexDigits[value & 15];
+    return text;
+}
+
+// Characters that move the cursor, change the direction of what follows or do not show.
+bool IsLayout(char32_t codePoint) {
+    switch (g_unichar_type(codePoint)) {
+        case G_UNICODE_CONTROL:
+        case G_UNICODE_FORMAT:
+        case G_UNICODE_LINE_SEPARATOR:
+        case G_UNICODE_PARAGRAPH_SEPARATOR: return true;
+        default: return false;
+    }
+}
+
+std::string EscapeOf(const Character& character, char byte) {
+    switch (character.codePoint) {
+        case '"': return "\\\"";
+        case '\\': return "\\\\";
+        case '\n': return "\\n";
+        case '\r': return "\\r";
+        case '\t': return "\\t";
+        default: break;
+    }
+    if (!character.valid) return "\\x" + Hex(static_cast<unsigned char>(byte), 2);
+    if (character.codePoint < 0x80) return "\\x" + Hex(character.codePoint, 2);
+    return character.codePoint > 0xFFFF ? "\\U" + Hex(character.codePoint, 8) : "\\u" + Hex(character.codePoint, 4);
+}
+
 std::size_t Utf16Units(char32_t codePoint) {
     return codePoint > 0xFFFF ? 2 : 1;
 }
@@ -134,8 +167,19 @@ std::string CutToUtf16Length(std::string_view text, std::size_t length) {
     return std::string(text.substr(0, end));
 }
 
+std::string Escaped(std::string_view text) {
+    std::string escaped;
+    for (std::size_t offset = 0; offset < text.size();) {
+        const Character character = Decode(text, offset);
+        const bool isPlain = character.valid && character.codePoint != '"' && character.codePoint != '\\' &&
+                             !IsLayout(character.codePoint);
+        escaped += isPlain ? std::string(text.substr(offset, character.size)) : EscapeOf(character, text[offset]);
+        offset += character.size;
+    }
+    return escaped;
+}
+
 std::string EscapeUrl(std::string_view text) {
-    constexpr std::string_view hexDigits = "0123456789ABCDEF";
     std::string escaped;
     for (const char character : text) {
         const auto byte = static_cast<unsigned char>(character);

@@ -37,5 +37,9 @@ std::size_t Utf16Length(std::string_view text);
 // The longest start of the text within that many UTF-16 units; it never ends inside a character.
 std::string CutToUtf16Length(std::string_view text, std::size_t length);
 
+// The text on one line as it is, for a log: a quote, a backslash, a control or layout character and a byte that is not
+// UTF-8 become escapes such as \", \\, \n, \x00 and \u202E.
+std::string Escaped(std::string_view text);
+
 // Percent-encodes everything but letters, digits and "-._~"; a blank becomes "%20".
 std::string EscapeUrl(std::string_view text);

@@ -30,4 +30,12 @@ TEST(TextOperations, TrimsSplitsReplacesAndEscapes) {
     EXPECT_EQ(EscapeUrl("a b+&=\né.~"), "a%20b%2B%26%3D%0A%C3%A9.~");
 }
 
+TEST(TextOperations, EscapesWhatWouldBreakOrHideALogLineAndKeepsTheRest) {
+    using namespace std::string_literals;
+    // A NUL, a terminal's colour, quotes, line ends, DEL, a C1 control, a turn to right-to-left, a line separator, a
+    // stray byte, then letters of any script.
+    const std::string text = "a\0b\x1b[31m\"\\\r\n\t\x7f\u0085\u202E\u2028\xff é日🎵"s;
+    EXPECT_EQ(Escaped(text), R"(a\x00b\x1B[31m\"\\\r\n\t\x7F\u0085\u202E\u2028\xFF é日🎵)");
+}
+
 }  // namespace

@@ -126,17 +126,38 @@ TEST_F(RemoteTuning, AbsurdNumbersFromTheFileOrAKeptAnswerStillPlayASongAtAPlaya
             ReplaceFile(folder / WebRemoteConfig::localFileName, AsBytes(absurd));
         }
         game.Launch();
-        EXPECT_TRUE(game.HasLogged("Remote tuning: levelScale came as 1e+308, and plays as 1.06"));
+        EXPECT_TRUE(game.HasLogged("Remote tuning: levelScale came as 1e+308, and plays as 1E+09"));
         EXPECT_EQ(LifeMax(), 999);
         if (!game.IsRunReady()) game.OpenSong(0);
-        // Nothing below zero is the base speed, and the largest scale takes the first song a little faster.
-        EXPECT_FLOAT_EQ(game.Run().speed, 0.12f * 0.175f / 0.165f);
+        // Nothing below zero is the base speed, and the largest scale takes the first song at a run's fastest.
+        EXPECT_FLOAT_EQ(game.Run().speed, 0.175f);
         game.Play();
         game.Relaunch();
         EXPECT_EQ(game.Song(0).rank, 3);
         EXPECT_THAT(game.Record().ABtesting, testing::AnyOf("A", "B", "C"));
         game.Quit();
     }
+}
+
+TEST_F(RemoteTuning, AnArrayAnObjectOrNullIsNamedAsRefusedAndAValueInRangeGoesUntold) {
+    ReplaceFile(game.dataFolder.Path() / WebRemoteConfig::localFileName,
+                AsBytes(R"({"levelScale": [1.2], "lifeMax": {"most": 30}, "levelCamMax": null, "testingAB": ["B"],
+                            "contentUpdateTime": null, "levelSpeed": 0.085, "timeRebornCountDown": "2\u0000\n",
+                            "unknown": {"a": [1]}})"));
+    game.Launch();
+    std::vector<std::string> told;
+    for (const std::string& line : game.console) {
+        if (line.starts_with("Remote tuning:")) told.push_back(line);
+    }
+    EXPECT_THAT(told, testing::UnorderedElementsAre(
+                          R"(Remote tuning: levelScale came as "[1.2]", which is no number, and stays 1)",
+                          R"(Remote tuning: lifeMax came as "{\"most\":30}", which is no number, and stays 15)",
+                          R"(Remote tuning: levelCamMax came as "null", which is no number, and stays 12)",
+                          R"(Remote tuning: testingAB came as "[\"B\"]", a group without songs)",
+                          testing::StartsWith(R"(Remote tuning: contentUpdateTime came as "null", which is no date)"),
+                          R"(Remote tuning: timeRebornCountDown came as "2\x00\n", which is no number, and stays 5)"));
+    EXPECT_EQ(GameState::Config().levelSpeed, 0.085f);
+    EXPECT_EQ(GameState::Config().lifeMax, 15);
 }
 
 TEST_F(RemoteTuning, ADamagedHugeOrMisplacedFileLeavesTheDefaultsOrAsksTheServer) {

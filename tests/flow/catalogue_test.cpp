@@ -126,9 +126,9 @@ TEST_F(Catalogue, LevelsFallBackEverySevenSongsAndSpeedHasACeiling) {
         float seventh;
         float fortieth;
     };
-    for (const Case test :
-         {Case{0.95f, 0.135f * 0.95f, 0.165f * 0.95f}, Case{3, 0.175f, 0.175f}, Case{0.5f, 0.085f, 0.085f},
-          Case{1e9f, 0.175f, 0.175f}, Case{std::numeric_limits<float>::quiet_NaN(), 0.085f, 0.085f}}) {
+    for (const Case test : {Case{0.95f, 0.135f * 0.95f, 0.165f * 0.95f}, Case{1.2f, 0.135f * 1.2f, 0.175f},
+                            Case{3, 0.175f, 0.175f}, Case{0.5f, 0.085f, 0.085f}, Case{1e9f, 0.175f, 0.175f},
+                            Case{std::numeric_limits<float>::quiet_NaN(), 0.085f, 0.085f}}) {
         config.levelScale = test.levelScale;
         Rebuild();
         EXPECT_FLOAT_EQ(player.tracks[7]->speed, test.seventh) << test.levelScale;

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include "base/json_mapping.h"
+#include "base/number_format.h"
 #include "support/headless_host.h"
 
 namespace {
@@ -120,8 +121,11 @@ TEST_F(RemoteTuning, ANumberOutsideItsRangeTakesTheNearerEnd) {
         const char* told;
     };
     const Case cases[] = {
-        {{{"levelScale", "3"}}, "levelScale", 0.175f / 0.165f, "levelScale came as 3, and plays as 1.06"},
-        {{{"levelScale", "0.1"}}, "levelScale", 0.085f / 0.12f, "levelScale came as 0.1, and plays as 0.708"},
+        // Past these ends the game plays the same.
+        {{{"levelScale", "1e12"}}, "levelScale", 1e9f, "levelScale came as 1e12, and plays as 1E+09"},
+        {{{"levelScale", "1e-12"}}, "levelScale", 1e-9f, "levelScale came as 1e-12, and plays as 1E-09"},
+        // Not the 0 that a float would make of it.
+        {{{"levelScale", "1e-300"}}, "levelScale", 1e-9f, "levelScale came as 1e-300, and plays as 1E-09"},
         {{{"levelSpeed", "1000000000"}}, "levelSpeed", 0.165f, "plays as 0.165"},
         // Start-up has always made these of nothing at all.
         {{{"levelScale", "0"}}, "levelScale", 0.95f, "plays as 0.95"},
@@ -144,19 +148,67 @@ TEST_F(RemoteTuning, ANumberOutsideItsRangeTakesTheNearerEnd) {
 }
 
 TEST_F(RemoteTuning, ValuesWithinTheirRangesAreTakenAsTheyComeAndUntold) {
+    const std::string contentTime = DateTime(2026, 3, 1).ToString();
     const GameConfig read = Read({{"timeRebornCountDown", "2.5"},
                                   {"hideRebornCountDown", "1.9"},
                                   {"levelSpeed", "0.15"},
+                                  {"levelScale", "1.2"},
                                   {"levelCamMin", "3"},
                                   {"lifeMax", "30"},
-                                  {"contentUpdateTime", "soon"}});
+                                  {"contentUpdateTime", contentTime}});
     EXPECT_EQ(read.timeRebornCountDown, 2.5f);
     EXPECT_EQ(read.hideRebornCountDown, 1);
     EXPECT_EQ(read.levelSpeed, 0.15f);
+    // Every song's counts grow with it, and the speeds are held to a run's bounds song by song.
+    EXPECT_EQ(read.levelScale, 1.2f);
     EXPECT_EQ(read.levelCamMin, 3);
     EXPECT_EQ(read.lifeMax, 30);
-    EXPECT_EQ(read.contentUpdateTime, "soon");
+    EXPECT_EQ(read.contentUpdateTime, contentTime);
     EXPECT_THAT(host.console, IsEmpty());
+}
+
+TEST_F(RemoteTuning, EachEndOfARangeWrittenAsAPersonWouldIsTakenUntold) {
+    for (const auto& [key, field] : numberKeys) {
+        const TuningRange range = *RangeOfTuningKey(key);
+        const bool isFloat = std::holds_alternative<float RemoteConfig::*>(field);
+        for (const double end : {range.least, range.most}) {
+            // The end as the game writes it, such as 0.085 for the slowest speed.
+            const std::string text = isFloat ? ToText(static_cast<float>(end)) : ToText(static_cast<std::int64_t>(end));
+            std::map<std::string, std::string> values{{key, text}};
+            // The camera's least may be no more than its most.
+            if (key == "levelCamMin") values["levelCamMax"] = "24";
+            const GameConfig read = Read(values);
+            EXPECT_EQ(ValueOf(read, key), isFloat ? *ParseFloat(text) : end) << key << " " << text;
+            EXPECT_THAT(host.console, IsEmpty()) << key << " " << text;
+        }
+    }
+}
+
+TEST_F(RemoteTuning, WhatNoKeyCanUseIsRefusedNamedAndShownOnOneLine) {
+    const GameConfig defaults;
+    struct Case {
+        const char* key;
+        std::string came;
+        std::string told;
+    };
+    using namespace std::string_literals;
+    const Case cases[] = {
+        // What a JSON array, object or null reads as.
+        {"levelScale", "[1.2]", R"(levelScale came as "[1.2]", which is no number, and stays 1)"},
+        {"lifeMax", R"({"most":30})", R"(lifeMax came as "{\"most\":30}", which is no number, and stays 15)"},
+        {"levelSpeed", "null", R"(levelSpeed came as "null", which is no number, and stays 0.12)"},
+        {"contentUpdateTime", "null", R"(contentUpdateTime came as "null", which is no date, and stays )"},
+        {"contentUpdateTime", "soon", R"(contentUpdateTime came as "soon", which is no date, and stays )"},
+        // A NUL, a terminal's escape and a line end cannot forge or hide a line.
+        {"unlockPush", "8\0\x1b[2K\nRemote tuning: all is well"s,
+         R"(unlockPush came as "8\x00\x1B[2K\nRemote tuning: all is well", which is no number, and stays 8)"},
+    };
+    for (const Case& test : cases) {
+        const GameConfig read = Read({{test.key, test.came}});
+        EXPECT_EQ(ToJson(read), ToJson(defaults)) << test.told;
+        ASSERT_THAT(host.console, testing::SizeIs(1)) << test.told;
+        EXPECT_THAT(host.console.front(), HasSubstr(test.told));
+    }
 }
 
 TEST_F(RemoteTuning, ALongTextIsToldInPart) {

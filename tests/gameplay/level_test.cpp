@@ -1,3 +1,4 @@
+#include <cmath>
 #include <numeric>
 
 #include <gmock/gmock.h>
@@ -43,6 +44,31 @@ TEST_F(Level, ClimbsThroughEachBlockOfTracksAndFallsBack) {
     GameState::Config().levelScale = 0.5f;
     EXPECT_FLOAT_EQ(GetMaxValueByIndex(45, 12, 48), 24);
     EXPECT_NEAR(GetAutoCorrect(45), 4.565f, 1e-4);
+}
+
+TEST_F(Level, TheTuningScaleMultipliesTheTotalsOfEveryKindAndLaterSongsPassTheMaximum) {
+    // Ample candidates in every segment, so that each kind takes its whole quota.
+    const Times times = Every(0.25, 800);
+    const auto taken = [](float total) {
+        const Counts quotas = GetMaxByPercent(std::nearbyint(total));
+        return static_cast<std::size_t>(std::accumulate(quotas.begin(), quotas.end(), 0));
+    };
+    struct Case {
+        float scale;
+        int track;
+        float level;
+    };
+    for (const Case test : {Case{1, 0, 0}, Case{1, 45, 20.65f}, Case{1.2f, 7, 7}, Case{1.2f, 45, 20.65f},
+                            Case{1.2f, 90, 38.2f}, Case{1e9f, 90, 38.2f}}) {
+        GameState::Config().levelScale = test.scale;
+        // At a scale of 1, from the first song to the 46th, jumps go from 12 to 48, narrow pieces from 0 to 18 and
+        // camera moves from 0 to 12, and on past them.
+        const float share = test.level / 20.65f;
+        SCOPED_TRACE(testing::Message() << test.scale << " on track " << test.track);
+        EXPECT_EQ(GetJumpValid(times, {}, test.track, 0.2f).size(), taken((36 * share + 12) * test.scale));
+        EXPECT_EQ(GetSmallValid(times, {}, test.track, 0.2f).size(), taken(18 * share * test.scale));
+        EXPECT_EQ(GetCameraValid(times, test.track).size(), taken(12 * share * test.scale));
+    }
 }
 
 TEST_F(Level, QuotasRiseTowardsTheEndAndNeverExceedTheTotal) {

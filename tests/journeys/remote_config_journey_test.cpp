@@ -75,13 +75,13 @@ TEST_F(RemoteConfigJourney, WithEveryKeyAtAnExtremeTheFirstSongPlaysAtAPlayableS
                           "unlockDefault",
                           "gameVibrate"};
     std::vector<RemoteValues> cases;
-    for (const char* extreme : {"nan", "inf", "-inf", "1e+308", "-1e+308", "-1", "0", "2147483648",
-                                "9223372036854775807", "1.8446744073709552e+19", "text", ""}) {
+    for (const char* extreme : {"nan", "inf", "-inf", "1e+308", "-1e+308", "-1", "0", "1.2", "1e9", "2147483648",
+                                "9223372036854775807", "1.8446744073709552e+19", "text", "[1]", "null", ""}) {
         RemoteValues& values = cases.emplace_back();
         for (const char* key : keys) values[key] = extreme;
     }
     // The two ends of each range at once, the camera's upside down.
-    cases.push_back({{"levelAI", "0"}, {"levelScale", "3"}});
+    for (const char* scale : {"1.2", "3", "1e9"}) cases.push_back({{"levelAI", "0"}, {"levelScale", scale}});
     cases.push_back({{"levelAI", "0"},
                      {"levelScale", "1000000000"},
                      {"levelSpeed", "1e9"},

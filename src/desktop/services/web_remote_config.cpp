@@ -50,14 +50,19 @@ std::optional<Cache> FreshCache(const std::string& address, TimeSpan cacheAge) {
     return std::nullopt;
 }
 
-// Throws std::runtime_error.
+// Every value as its text, as a remote-configuration service holds them; the game says which it cannot use. Throws
+// std::runtime_error.
 RemoteValues Parse(std::string_view body) {
     RemoteValues values;
     const nlohmann::json object = JsonMapping::ParseObject(body);
     for (const auto& [key, value] : object.items()) {
-        if (value.is_string()) values[key] = value.get<std::string>();
-        if (value.is_number()) values[key] = value.dump();
-        if (value.is_boolean()) values[key] = value.get<bool>() ? "1" : "0";
+        if (value.is_string()) {
+            values[key] = value.get<std::string>();
+        } else if (value.is_boolean()) {
+            values[key] = value.get<bool>() ? "1" : "0";
+        } else {
+            values[key] = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        }
     }
     return values;
 }

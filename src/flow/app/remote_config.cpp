@@ -39,7 +39,7 @@ void ApplyGroup(const std::string& group) {
     if (IsKnownGroup(group)) {
         GameState::Player().ABtesting = group;
     } else if (!group.empty()) {
-        Console::Warning("Remote tuning: testingAB came as \"" + group.substr(0, 40) + "\", a group without songs");
+        Console::Warning("Remote tuning: testingAB came as \"" + ShownAsCame(group) + "\", a group without songs");
     }
     GameUIManager::CreateTestingAB();
 }

@@ -9,6 +9,7 @@
 
 #include "base/console.h"
 #include "base/number_format.h"
+#include "base/text.h"
 #include "flow/popups/popup_game_over.h"
 #include "flow/progress/catalogue.h"
 #include "gameplay/level/speed.h"
@@ -41,8 +42,11 @@ constexpr double mostCameraLevels = 24;
 constexpr TuningRange songsOpenByTheirCards{1, footPlaceholderIndex};
 
 constexpr float defaultLevelSpeed = RemoteConfig::defaultLevelSpeed;
-// The scale that keeps the game's own level speeds, from the base to the cap, within what a run plays.
-constexpr TuningRange levelScales{slowestRunSpeed / defaultLevelSpeed, fastestRunSpeed / speedMax};
+// The scale multiplies each song's jumps, narrow pieces and camera moves, which later songs have more of without end,
+// and its speed, which the run keeps within its own bounds. Below a billionth every count is 0 and every song at the
+// slowest speed, and a smaller scale would soon lose its digits or become 0. Past a billion each kind asks for more
+// than a road holds, so the game plays the same, and short of it every count of any song stays far within a float.
+constexpr TuningRange levelScales{1e-9f, 1e9f};
 
 void ForEachKey(auto& config, auto&& visit) {
     visit("countDieToShowAds", config.countDieToShowAds, count);
@@ -66,18 +70,13 @@ void ForEachKey(auto& config, auto&& visit) {
           Rule{{PopupGameOver::shortestCountdown, PopupGameOver::longestCountdown}, false});
     visit("hideRebornCountDown", config.hideRebornCountDown, Rule{onOrOff});
     visit("hideNextButton", config.hideNextButton, Rule{onOrOff});
-    // A text that is no date counts as the earliest one, and asks for no catalogue.
+    // Compared with the time of the content held, to ask for the catalogue when it is later. A text that is no date
+    // would count as the earliest, and ask for none, as a value left out does.
     visit("contentUpdateTime", config.contentUpdateTime, Text());
     visit("localPush", config.localPush, Rule{onOrOff});
     visit("unlockPush", config.unlockPush, count);
     visit("unlockDefault", config.unlockDefault, Rule{songsOpenByTheirCards});
     visit("gameVibrate", config._gameVibrate, Rule{onOrOff});
-}
-
-// A log line shows no more of what came than a person can read at a glance.
-std::string Shown(std::string_view text) {
-    constexpr std::size_t longest = 40;
-    return text.size() <= longest ? std::string(text) : std::string(text.substr(0, longest)) + "...";
 }
 
 struct Defaults {
@@ -87,28 +86,48 @@ struct Defaults {
     void operator()(const char* key, auto value, const Rule&) const { values[key] = ToText(value); }
 };
 
+// The number as the field holds it, so that a text that rounds to an end of the range is no clamp.
+template <class Number>
+double AsHeld(double value) {
+    if constexpr (std::is_floating_point_v<Number>) {
+        if (std::abs(value) <= std::numeric_limits<Number>::max()) return static_cast<Number>(value);
+    }
+    return value;
+}
+
 struct Reader {
     const RemoteText& textOf;
 
-    void operator()(const char* key, std::string& value, Text) const { value = textOf(key); }
+    void operator()(const char* key, std::string& value, Text) const {
+        const std::string text = textOf(key);
+        if (text.empty()) return;
+        if (DateTime::TryParse(text)) {
+            value = text;
+        } else {
+            Refuse(key, text, "no date", value);
+        }
+    }
 
     template <class Number>
     void operator()(const char* key, Number& value, const Rule& rule) const {
         const std::string text = textOf(key);
         if (text.empty()) return;
         const std::optional<double> read = ParseDouble(text);
-        if (!read) {
-            return Console::Warning(fmt::format("Remote tuning: {} came as \"{}\", which is no number, and stays {}",
-                                                key, Shown(text), ToText(value)));
-        }
-        const double asRead = rule.isWhole ? std::trunc(*read) : *read;
-        const bool isRepaired = rule.ifNotPositive && asRead <= 0;
+        if (!read) return Refuse(key, text, "no number", ToText(value));
+        const double asSent = rule.isWhole ? std::trunc(*read) : *read;
+        const bool isRepaired = rule.ifNotPositive && asSent <= 0;
+        const double asRead = AsHeld<Number>(asSent);
         const double used = std::clamp(isRepaired ? *rule.ifNotPositive : asRead, rule.range.least, rule.range.most);
         value = static_cast<Number>(used);
         if (used != asRead) {
             Console::Warning(
-                fmt::format("Remote tuning: {} came as {}, and plays as {}", key, Shown(text), ToText(value)));
+                fmt::format("Remote tuning: {} came as {}, and plays as {}", key, ShownAsCame(text), ToText(value)));
         }
+    }
+
+    static void Refuse(const char* key, const std::string& text, std::string_view isNo, const std::string& kept) {
+        Console::Warning(fmt::format("Remote tuning: {} came as \"{}\", which is {}, and stays {}", key,
+                                     ShownAsCame(text), isNo, kept));
     }
 };
 
@@ -139,6 +158,12 @@ std::optional<TuningRange> RangeOfTuningKey(std::string_view key) {
         }
     });
     return found;
+}
+
+std::string ShownAsCame(std::string_view text) {
+    constexpr std::size_t longest = 40;
+    const std::string start = CutToUtf16Length(text, longest);
+    return Escaped(start) + (start.size() < text.size() ? "..." : "");
 }
 
 bool IsKnownGroup(std::string_view group) {
