@@ -37,9 +37,6 @@ void AddWebSongs(UserData& record, int count) {
 double MeasureLaunchSeconds(int songCount) {
     GameRig game;
     game.StoreProgress([songCount](UserData& record) { AddWebSongs(record, songCount); });
-    // The first launch with them joins the rows to their songs; the one measured finds the save as the game left it.
-    game.LaunchToSongList();
-    game.Quit();
     const Stopwatch stopwatch;
     game.LaunchToSongList();
     return stopwatch.Milliseconds() / 1000;

@@ -1,6 +1,9 @@
 #include "flow/progress/catalogue.h"
 
 #include <algorithm>
+#include <map>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "base/text.h"
 #include "data/debug_mode.h"
@@ -15,6 +18,19 @@ namespace {
 constexpr int songsPerBlock = 7;
 constexpr int levelRelief = 3;
 
+// Ids compare without regard to case, so an id is looked up by its lower-case form.
+template <class Entry>
+using ById = std::unordered_map<std::string, std::shared_ptr<Entry>>;
+
+// The first entry of each id, as a search from the front finds it.
+template <class Entry>
+ById<Entry> FirstOfEachId(const std::vector<std::shared_ptr<Entry>>& entries) {
+    ById<Entry> first;
+    first.reserve(entries.size());
+    for (const auto& entry : entries) first.try_emplace(ToLower(entry->id), entry);
+    return first;
+}
+
 template <class Entry>
 std::shared_ptr<Entry> FindIgnoringCase(const std::vector<std::shared_ptr<Entry>>& entries, const std::string& id) {
     const auto found =
@@ -27,32 +43,43 @@ void RemovePlaceholders(std::vector<std::shared_ptr<Entry>>& entries) {
     std::erase_if(entries, [](const auto& entry) { return entry->id.empty() && entry->index != 0; });
 }
 
+// Keeps the entries for which `keep` is true, asked of each in order.
+template <class Entry, class Condition>
+void KeepInOrder(std::vector<std::shared_ptr<Entry>>& entries, Condition keep) {
+    std::vector<std::shared_ptr<Entry>> kept;
+    kept.reserve(entries.size());
+    for (const auto& entry : entries) {
+        if (keep(entry)) kept.push_back(entry);
+    }
+    entries = std::move(kept);
+}
+
 // Every lookup finds the first entry of an id, so a later one could be neither played nor kept apart from it.
 template <class Entry>
 void DropRepeatedIds(std::vector<std::shared_ptr<Entry>>& entries) {
-    for (auto entry = entries.begin(); entry != entries.end();) {
-        const bool isRepeat = !(*entry)->id.empty() && FindIgnoringCase(entries, (*entry)->id) != *entry;
-        if (isRepeat) Console::Error("Removed a repeat of " + (*entry)->id);
-        entry = isRepeat ? entries.erase(entry) : std::next(entry);
-    }
+    std::unordered_set<std::string> seen;
+    KeepInOrder(entries, [&](const auto& entry) {
+        if (entry->id.empty() || seen.insert(ToLower(entry->id)).second) return true;
+        Console::Error("Removed a repeat of " + entry->id);
+        return false;
+    });
 }
 
 // The first row of an id stays, as it is the one every lookup finds, and takes the better of each result of a repeat,
 // so that no star is lost with it.
 void MergeRepeatedRows(std::vector<StagePtr>& rows) {
-    for (auto row = rows.begin(); row != rows.end();) {
-        const StagePtr first = (*row)->id.empty() ? *row : FindIgnoringCase(rows, (*row)->id);
-        if (first == *row) {
-            ++row;
-            continue;
-        }
-        const Stage& repeat = **row;
-        FoldResult(*first, repeat.rank, repeat.process, repeat.perfect, repeat.bestScore);
-        if (repeat.unlock == 1) first->unlock = 1;
-        first->unlockTemp = std::max(first->unlockTemp, repeat.unlockTemp);
+    ById<Stage> first;
+    KeepInOrder(rows, [&](const StagePtr& row) {
+        if (row->id.empty()) return true;
+        const auto [kept, isFirst] = first.try_emplace(ToLower(row->id), row);
+        if (isFirst) return true;
+        const Stage& repeat = *row;
+        FoldResult(*kept->second, repeat.rank, repeat.process, repeat.perfect, repeat.bestScore);
+        if (repeat.unlock == 1) kept->second->unlock = 1;
+        kept->second->unlockTemp = std::max(kept->second->unlockTemp, repeat.unlockTemp);
         Console::Error("Merged a repeat of " + repeat.id);
-        row = rows.erase(row);
-    }
+        return false;
+    });
 }
 
 void CopyAddresses(const Track& from, Track& to) {
@@ -103,10 +130,11 @@ TrackPtr Placeholder(int index) {
 }
 
 void DropOrphanedRows(UserData& player) {
-    std::erase_if(player.stages, [&](const StagePtr& row) {
-        if (FindIgnoringCase(player.tracks, row->id)) return false;
+    const ById<Track> tracks = FirstOfEachId(player.tracks);
+    KeepInOrder(player.stages, [&](const StagePtr& row) {
+        if (tracks.contains(ToLower(row->id))) return true;
         Console::Error("Removed " + row->id);
-        return true;
+        return false;
     });
 }
 
@@ -124,18 +152,44 @@ void AssignLevels(const std::vector<TrackPtr>& tracks, const GameConfig& config)
     }
 }
 
-Stage& RowOf(UserData& player, const Track& track) {
-    for (const StagePtr& row : player.stages) {
-        if (row->index == track.index && EqualsIgnoreCase(row->id, track.id)) return *row;
+void TakeTheIndexesOfTheirSongs(UserData& player, const std::vector<TrackPtr>& tracks) {
+    const ById<Stage> rows = FirstOfEachId(player.stages);
+    for (const TrackPtr& track : tracks) {
+        if (const auto row = rows.find(ToLower(track->id)); row != rows.end()) row->second->index = track->index;
     }
-    return *player.stages.emplace_back(std::make_shared<Stage>());
 }
 
+// Each song's row, the first of its id and index, or a new one.
+class RowsOfSongs {
+public:
+    explicit RowsOfSongs(UserData& player) : player(player) {
+        for (const StagePtr& row : player.stages) rows.try_emplace({ToLower(row->id), row->index}, row);
+    }
+
+    Stage& RowOf(const Track& track) {
+        const auto [found, isNew] = rows.try_emplace({ToLower(track.id), track.index});
+        if (isNew) found->second = player.stages.emplace_back(std::make_shared<Stage>());
+        return *found->second;
+    }
+
+private:
+    UserData& player;
+    std::map<std::pair<std::string, int>, StagePtr> rows;
+};
+
+// The rows are in the order of their indexes.
 void Reopen(UserData& player, const GameConfig& config, const std::string& openSongs) {
-    const std::vector<std::string> ids = Split(openSongs, '|');
-    for (const StagePtr& row : player.stages) {
-        if (std::ranges::find(ids, Trim(row->id), Trim) != ids.end()) row->unlock = 1;
-        OpenByPreviousSong(player, config, *row);
+    std::unordered_set<std::string> ids;
+    for (const std::string& id : Split(openSongs, '|')) ids.insert(Trim(id));
+    StagePtr previous;
+    StagePtr lastSong;
+    for (std::size_t i = 0; i < player.stages.size(); ++i) {
+        const StagePtr& row = player.stages[i];
+        // The song before is the last of a lower index.
+        if (i > 0 && player.stages[i - 1]->index < row->index) previous = lastSong;
+        if (ids.contains(Trim(row->id))) row->unlock = 1;
+        OpenAfter(previous, config, *row);
+        if (!row->id.empty()) lastSong = row;
     }
 }
 
@@ -148,8 +202,11 @@ std::optional<std::vector<TrackPtr>> LoadPackagedCatalogue(const std::string& gr
 }
 
 void MergeCatalogue(UserData& player, const std::vector<TrackPtr>& packaged) {
+    ById<Track> songs = FirstOfEachId(player.tracks);
     for (const TrackPtr& entry : packaged) {
-        const TrackPtr saved = FindIgnoringCase(player.tracks, entry->id);
+        const std::string key = ToLower(entry->id);
+        const auto found = songs.find(key);
+        const TrackPtr saved = found == songs.end() ? nullptr : found->second;
         if (saved) {
             CopyAddresses(*entry, *saved);
             saved->name = entry->name;
@@ -160,10 +217,17 @@ void MergeCatalogue(UserData& player, const std::vector<TrackPtr>& packaged) {
         }
         if (!saved && entry->isPublished) {
             player.tracks.push_back(entry);
+            songs.emplace(key, entry);
             DebugMode::Log("UpdateTrackOrder Add " + entry->id);
         }
         if (saved && !entry->isPublished) {
+            // Few songs are withdrawn, and a repeat of the id, if any, is then the first.
             std::erase(player.tracks, saved);
+            if (const TrackPtr next = FindIgnoringCase(player.tracks, entry->id)) {
+                songs.insert_or_assign(key, next);
+            } else {
+                songs.erase(key);
+            }
             Console::Log("UpdateTrackOrder Remove " + entry->id);
         }
     }
@@ -201,13 +265,12 @@ void RebuildStages(UserData& player, const GameConfig& config, const std::string
 
     const auto tracks =
         SortedByIndex(player.tracks, Ties::OldestFirst, "UpdateTrackList -> line 1455: time cannot parse");
-    for (const TrackPtr& track : tracks) {
-        if (const StagePtr row = FindIgnoringCase(player.stages, track->id)) row->index = track->index;
-    }
+    TakeTheIndexesOfTheirSongs(player, tracks);
     AssignLevels(tracks, config);
+    RowsOfSongs rows(player);
     for (int position = 0; position < std::ssize(tracks); ++position) {
         const Track& track = *tracks[position];
-        Stage& row = RowOf(player, track);
+        Stage& row = rows.RowOf(track);
         row.id = track.id;
         row.name = track.name;
         row.index = track.index;

@@ -94,6 +94,10 @@ bool FoldResult(Stage& stage, int star, int process, int perfect, int score) {
 void OpenByPreviousSong(const UserData& player, const GameConfig& config, Stage& stage) {
     const StagePtr previous =
         Last(player, [&](const Stage& row) { return !row.id.empty() && row.index < stage.index; });
+    OpenAfter(previous, config, stage);
+}
+
+void OpenAfter(const StagePtr& previous, const GameConfig& config, Stage& stage) {
     if (!previous || stage.unlock == 1 || IsTemporarilyOpen(*previous)) return;
     if (previous->rank >= config.starToUnlockNewStage) Open(stage);
 }

@@ -23,6 +23,8 @@ bool FoldResult(Stage& stage, int star, int process, int perfect, int score);
 
 // Opens `stage` when the song before it has enough stars and is not merely open for a while.
 void OpenByPreviousSong(const UserData& player, const GameConfig& config, Stage& stage);
+// The same, where the song before it, the last with a lower index, is known; none when there is none.
+void OpenAfter(const StagePtr& previous, const GameConfig& config, Stage& stage);
 // An open song that has never been offered, or else the one that `stage` has just earned, which this opens.
 StagePtr OfferNextSong(UserData& player, const GameConfig& config, const Stage& stage);
 

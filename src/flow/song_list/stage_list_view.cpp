@@ -1,6 +1,7 @@
 #include "flow/song_list/stage_list_view.h"
 
 #include <algorithm>
+#include <map>
 
 #include "data/debug_mode.h"
 #include "data/www_helper.h"
@@ -49,9 +50,17 @@ void StageListView::FillData(bool reset, const std::function<void(bool)>& action
 
     std::vector<TrackPtr> tracks = GameState::Player().tracks;
     std::ranges::stable_sort(tracks, {}, &Track::index);
+    CardsBySong cards;
+    for (const auto& card : listView) {
+        if (card) cards.try_emplace({card->stage->id, card->stage->index}, card.Get());
+    }
+    std::map<std::pair<std::string, int>, StagePtr> rows;
+    for (const StagePtr& row : GameState::Player().stages) rows.try_emplace({row->id, row->index}, row);
+
     for (const TrackPtr& track : tracks) {
         try {
-            if (track->index >= 0) FillCard(track);
+            const auto row = rows.find({track->id, track->index});
+            if (track->index >= 0 && row != rows.end()) FillCard(row->second, track, cards);
         } catch (const std::exception& failure) {
             DebugMode::LogError(std::string("[StageListView] FillData: ") + failure.what());
         }
@@ -61,19 +70,16 @@ void StageListView::FillData(bool reset, const std::function<void(bool)>& action
     Call(actionOnDone, true);
 }
 
-void StageListView::FillCard(const TrackPtr& track) {
-    const auto isItsRow = [&](const StagePtr& row) { return row->id == track->id && row->index == track->index; };
-    const auto& rows = GameState::Player().stages;
-    const auto row = std::ranges::find_if(rows, isItsRow);
-    if (row == rows.end()) return;
-
-    if (StageViewSnap* card = FirstCard([&](const StageViewSnap& other) { return isItsRow(other.stage); })) {
-        card->FillData(*row, track);
+void StageListView::FillCard(const StagePtr& row, const TrackPtr& track, CardsBySong& cards) {
+    const std::pair key{row->id, row->index};
+    if (const auto found = cards.find(key); found != cards.end()) {
+        found->second->FillData(row, track);
         return;
     }
     const Ref card(uiListView->Add<StageViewSnap>(false));
-    card->FillData(*row, track, static_cast<int>(listView.size()));
+    card->FillData(row, track, static_cast<int>(listView.size()));
     listView.push_back(card);
+    cards.emplace(key, card.Get());
 }
 
 void StageListView::ConnectCards() {

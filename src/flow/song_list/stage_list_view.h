@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 
 #include "engine/render/sprite.h"
 #include "engine/scene/single_instance.h"
@@ -41,6 +42,8 @@ public:
 private:
     void OnCreate() override { BecomeInstance(); }
 
-    void FillCard(const TrackPtr& track);
+    // The card of each row, by its id and index.
+    using CardsBySong = std::map<std::pair<std::string, int>, StageViewSnap*>;
+    void FillCard(const StagePtr& row, const TrackPtr& track, CardsBySong& cards);
     void ConnectCards();
 };
