@@ -114,6 +114,26 @@ TEST_F(Catalogue, OfTwoRowsOfOneSongTheFirstStaysWithTheBetterOfEachResult) {
     EXPECT_THAT((std::array{Row(1).rank, Row(1).perfect, Row(1).unlock}), ElementsAre(3, 90, 1));
 }
 
+TEST_F(Catalogue, OfTwoRowsOfOneSongTheFirstKeepsWhicheverTemporaryUnlockLastsLonger) {
+    const std::int64_t tomorrow = Tomorrow();
+    const std::int64_t nextWeek = host.Date().AddDays(7).Ticks();
+    // The first row's, the repeat's, and the one that holds after.
+    const std::array<std::int64_t, 3> cases[] = {{0, tomorrow, tomorrow},
+                                                 {tomorrow, 0, tomorrow},
+                                                 {nextWeek, tomorrow, nextWeek},
+                                                 {tomorrow, nextWeek, nextWeek}};
+    for (const auto& [first, repeat, kept] : cases) {
+        player = {};
+        FillWith(2);
+        Row(1).unlockTemp = first;
+        player.stages.push_back(std::make_shared<Stage>(Stage{.id = "S1", .unlockTemp = repeat}));
+        Rebuild();
+        EXPECT_THAT(Column(player.stages, &Stage::id), ElementsAre("", "s0", "s1", ""));
+        EXPECT_EQ(Row(1).unlockTemp, kept) << first << " " << repeat;
+        EXPECT_TRUE(IsPlayable(Row(1))) << first << " " << repeat;
+    }
+}
+
 TEST_F(Catalogue, LevelsFallBackEverySevenSongsAndSpeedHasACeiling) {
     FillWith(40);
     auto levels = Column(player.tracks, &Track::level);
