@@ -71,18 +71,20 @@ void PrintSongMemory(const Log&) {
 
 // Linear work grows four times from the smaller to the larger; work that grows with the square, sixteen.
 void PrintLaunchGrowth(const Log&) {
-    constexpr int songCounts[] = {1000, 4000, 16000};
-    std::array<double, std::size(songCounts)> seconds{};
-    for (std::size_t i = 0; i < seconds.size(); ++i) {
-        seconds[i] = MeasureLaunchSeconds(songCounts[i]);
-        Print(fmt::format("launch_{}_songs_s", songCounts[i]), seconds[i]);
-    }
-    Print("launch_16000_to_4000_songs_ratio", seconds[2] / seconds[1]);
+    Print("launch_1000_songs_s", MeasureLaunchSeconds(1000));
+    const double fewer = MeasureLaunchSeconds(4000);
+    Print("launch_4000_songs_s", fewer);
+    const double more = MeasureLaunchSeconds(16000);
+    Print("launch_16000_songs_s", more);
+    Print("launch_16000_to_4000_songs_ratio", more / fewer);
+    Print("launch_16000_songs_peak_mb", PeakMemoryMegabytes(RUSAGE_SELF));
 }
 
 struct Measurement {
     std::string_view name;
     void (*print)(const Log& log);
+    // A catalogue far larger than a player's has a card for each song, and its memory is a figure of its own.
+    bool isInPeak = true;
 };
 
 constexpr std::array<Measurement, 8> measurements{{
@@ -91,7 +93,7 @@ constexpr std::array<Measurement, 8> measurements{{
     {"drift", [](const Log& log) { Print("drift_ms", MeasureDriftMs(log)); }},
     {"gaps", [](const Log& log) { Print("stream_gap_ms", MeasureGapMs(log)); }},
     {"launch", [](const Log&) { Print("launch_overhead_ms", MeasureLaunchOverheadMs()); }},
-    {"launch-growth", PrintLaunchGrowth},
+    {"launch-growth", PrintLaunchGrowth, false},
     {"import", [](const Log& log) { Print("import_speed_x", MeasureImportSpeed(log)); }},
     {"song-memory", PrintSongMemory},
 }};
@@ -101,11 +103,12 @@ void LogActivity(const std::string& activity, const FrameTimes& times) {
 }
 
 // Each starts like a player's game, with no caches that another has warmed and no memory that another has left behind.
-// The peak is that of them all, the longest song's included.
+// The peak is that of them all but the large catalogues, the longest song's included.
 void MeasureAll(bool isVerbose) {
     double peakMegabytes = 0;
     for (const Measurement& measurement : measurements) {
-        peakMegabytes = std::max(peakMegabytes, RunInNewProcess(std::string(measurement.name), isVerbose));
+        const double megabytes = RunInNewProcess(std::string(measurement.name), isVerbose);
+        if (measurement.isInPeak) peakMegabytes = std::max(peakMegabytes, megabytes);
     }
     Print("peak_rss_mb", peakMegabytes);
 }
