@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "base/files.h"
@@ -39,6 +40,24 @@ std::string AccountHome() {
         buffer.resize(buffer.size() * 2);
     }
     return found && found->pw_dir ? found->pw_dir : "";
+}
+
+// A lock needs only an open file: the lock file, for reading where it cannot be written, or else the folder itself
+// when something other than a regular file has the lock's name. A link is never followed out of the folder, and
+// O_NONBLOCK keeps a pipe from holding the start up.
+int OpenLock(const fs::path& folder) {
+    constexpr int flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    const fs::path lock = folder / ".lock";
+    struct stat status {};
+    const bool isOdd = lstat(lock.c_str(), &status) == 0 && !S_ISREG(status.st_mode);
+    for (const int mode : {O_RDWR | O_CREAT, O_RDONLY}) {
+        const int descriptor = isOdd ? -1 : open(lock.c_str(), mode | flags, 0644);
+        if (descriptor < 0) continue;
+        if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) return descriptor;
+        close(descriptor);
+        break;
+    }
+    return open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
 }  // namespace
@@ -92,7 +111,7 @@ LockedDataFolder::LockedDataFolder() : path(DataFolderPath()) {
     if (access(path.c_str(), W_OK | X_OK) != 0) FailToWrite(path, LastError());
 
     // The kernel drops the lock with the process, so a crash leaves nothing to clean up.
-    descriptor = open((path / ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    descriptor = OpenLock(path);
     if (descriptor < 0) FailToWrite(path, LastError());
     // Any other failure means a file system without locks, which is no reason not to play.
     if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
