@@ -5,6 +5,7 @@
 #include <chrono>
 #include <climits>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -23,11 +24,14 @@ public:
     OpenFile(const fs::path& path, int flags) : descriptor(open(path.c_str(), flags | O_CLOEXEC, 0644)) {
         if (descriptor < 0) Fail("Cannot open", path);
     }
+    OpenFile(OpenFile&& other) noexcept : descriptor(std::exchange(other.descriptor, -1)) {}
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
-    ~OpenFile() { close(descriptor); }
+    ~OpenFile() {
+        if (descriptor >= 0) close(descriptor);
+    }
 
-    const int descriptor;
+    int descriptor;
 };
 
 // Of a regular file that may be read whole. Opening it with O_NONBLOCK keeps a named pipe from waiting for ever.
@@ -39,6 +43,24 @@ std::uint64_t SizeOfReadable(const OpenFile& file, const fs::path& path, std::ui
     return status.st_size;
 }
 
+// Opens a regular file, or what a symbolic link leads to if that is one, for reading. Anything else is refused before
+// it is opened, since opening a device can have effects of its own.
+OpenFile OpenToRead(const fs::path& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) Fail("Cannot read", path);
+    if (!S_ISREG(status.st_mode)) Fail("Not a file:", path, EINVAL);
+    return OpenFile(path, O_RDONLY | O_NONBLOCK);
+}
+
+// A draft is the game's own file beside the one it becomes: whatever else has its name is never written through.
+OpenFile OpenDraft(const fs::path& path) {
+    OpenFile draft(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK);
+    struct stat status {};
+    if (fstat(draft.descriptor, &status) != 0) Fail("Cannot write", path);
+    if (!S_ISREG(status.st_mode)) Fail("Not a file:", path, EINVAL);
+    return draft;
+}
+
 void WriteAll(const OpenFile& file, const fs::path& path, ByteView content) {
     while (!content.empty()) {
         const ssize_t written = write(file.descriptor, content.data(), content.size());
@@ -48,7 +70,7 @@ void WriteAll(const OpenFile& file, const fs::path& path, ByteView content) {
 }
 
 void Write(const fs::path& path, ByteView content, std::optional<fs::file_time_type> modified) {
-    const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    const OpenFile file = OpenDraft(path);
     WriteAll(file, path, content);
     if (!modified) return;
     const auto sinceEpoch = std::chrono::file_clock::to_sys(*modified).time_since_epoch();
@@ -70,17 +92,26 @@ fs::path FolderOf(const fs::path& path) {
     return path.has_parent_path() ? path.parent_path() : ".";
 }
 
-// The file that a replacement of `path` must write: the one that its symbolic links lead to, if it is one.
-fs::path WrittenPath(const fs::path& path) {
-    constexpr int mostLinks = 40;
-    fs::path target = path;
+bool IsRegular(const fs::path& path) {
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+// The file that a replacement of `path` must write. A symbolic link that leads to a regular file is written through,
+// since only the player puts links in their own folder. One that leads to anything else, or nowhere, is replaced
+// itself, so that nothing is written where it points: a device, a pipe, a folder, or a file yet to be made elsewhere.
+fs::path WrittenPath(const fs::path& path, bool throughLinks) {
     std::error_code error;
-    for (int links = 0; links < mostLinks && fs::is_symlink(fs::symlink_status(target, error)); ++links) {
-        const fs::path next = fs::read_symlink(target, error);
-        if (error) break;
-        target = next.is_absolute() ? next : FolderOf(target) / next;
-    }
-    return target;
+    if (!throughLinks || !fs::is_symlink(fs::symlink_status(path, error)) || !IsRegular(path)) return path;
+    const fs::path target = fs::canonical(path, error);
+    return error ? path : target;
+}
+
+// Only a regular file, or a symbolic link, gives its name to a replacement: never a device, a pipe or a folder.
+void ExpectReplaceable(const fs::path& path) {
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0) return;
+    if (!S_ISREG(status.st_mode) && !S_ISLNK(status.st_mode)) Fail("Not a file:", path, EINVAL);
 }
 
 // File systems without hard links, or a link that leads to another one, refuse with these.
@@ -88,19 +119,23 @@ bool RefusesLinks(int error) {
     return error == EPERM || error == EXDEV || error == EMLINK || error == EOPNOTSUPP;
 }
 
-void CopyStreamed(const fs::path& from, const fs::path& to) {
+// Of a regular file no larger than `largestBytes`, which it must still be while it is read.
+void CopyStreamed(const fs::path& from, const fs::path& to, std::uint64_t largestBytes) {
     constexpr std::size_t chunkBytes = 64 * 1024;
     const fs::path draft = to.string() + ".new";
+    const OpenFile source = OpenToRead(from);
+    SizeOfReadable(source, from, largestBytes);
     try {
-        const OpenFile source(from, O_RDONLY | O_NONBLOCK);
         {
-            const OpenFile copy(draft, O_WRONLY | O_CREAT | O_TRUNC);
+            const OpenFile copy = OpenDraft(draft);
             std::vector<std::uint8_t> chunk(chunkBytes);
-            for (;;) {
+            for (std::uint64_t copied = 0;;) {
                 const ssize_t count = read(source.descriptor, chunk.data(), chunk.size());
                 if (count == 0) break;
                 if (count < 0 && errno == EINTR) continue;
                 if (count < 0) Fail("Cannot read", from);
+                copied += count;
+                if (copied > largestBytes) Fail("The file is too large:", from, EFBIG);
                 WriteAll(copy, draft, ByteView(chunk).first(count));
             }
         }
@@ -119,7 +154,7 @@ bool FileExists(const fs::path& path) {
 }
 
 Bytes ReadFile(const fs::path& path, std::uint64_t largestBytes) {
-    const OpenFile file(path, O_RDONLY | O_NONBLOCK);
+    const OpenFile file = OpenToRead(path);
     Bytes content(SizeOfReadable(file, path, largestBytes));
     std::size_t filled = 0;
     while (filled < content.size()) {
@@ -140,8 +175,7 @@ struct ByteSource::File {
 ByteSource::ByteSource(Bytes content) : content(std::move(content)), size(this->content.size()) {}
 
 ByteSource::ByteSource(const fs::path& path, std::uint64_t largestBytes)
-    : file(new File{OpenFile(path, O_RDONLY | O_NONBLOCK), path}),
-      size(SizeOfReadable(file->opened, path, largestBytes)) {}
+    : file(new File{OpenToRead(path), path}), size(SizeOfReadable(file->opened, path, largestBytes)) {}
 
 ByteSource::ByteSource(ByteSource&&) noexcept = default;
 ByteSource& ByteSource::operator=(ByteSource&&) noexcept = default;
@@ -164,9 +198,11 @@ ByteView ByteSource::Read(std::uint64_t offset, std::size_t count, Bytes& buffer
     return ByteView(buffer).first(filled);
 }
 
-void ReplaceFile(const fs::path& path, ByteView content, std::optional<fs::file_time_type> modified) {
-    const fs::path target = WrittenPath(path);
+void ReplaceFile(const fs::path& path, ByteView content, std::optional<fs::file_time_type> modified,
+                 bool throughLinks) {
+    const fs::path target = WrittenPath(path, throughLinks);
     const fs::path draft = target.string() + ".new";
+    ExpectReplaceable(target);
     try {
         Write(draft, content, modified);
         CommitFile(draft, target);
@@ -202,10 +238,10 @@ void CommitFile(const fs::path& from, const fs::path& to) {
     Flush(FolderOf(to));
 }
 
-void KeepUnderAnotherName(const fs::path& from, const fs::path& to, bool mayCopy) {
+void KeepUnderAnotherName(const fs::path& from, const fs::path& to, std::uint64_t largestBytes, bool mayCopy) {
     if (linkat(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), AT_SYMLINK_FOLLOW) != 0) {
         if (!mayCopy || !RefusesLinks(errno)) Fail("Cannot keep", to);
-        CopyStreamed(from, to);
+        CopyStreamed(from, to, largestBytes);
         return;
     }
     try {

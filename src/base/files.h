@@ -24,7 +24,8 @@ inline std::string AsText(ByteView bytes) {
 // False for a folder, and for a path that cannot be examined.
 bool FileExists(const std::filesystem::path& path);
 
-// Throws std::system_error when the path is not a readable regular file, or holds more than `largestBytes`.
+// Throws std::system_error when the path is not a readable regular file, or holds more than `largestBytes`. A symbolic
+// link gives the file that it leads to; a device, a pipe or a folder is refused (EINVAL) without being opened.
 Bytes ReadFile(const std::filesystem::path& path, std::uint64_t largestBytes = UINT64_MAX);
 
 // Bytes that are read a stretch at a time: held in memory, or in a file that stays open so that they need not be. The
@@ -57,15 +58,18 @@ private:
 void AppendToFile(const std::filesystem::path& path, ByteView content);
 
 // Writes beside the file, flushes, renames, and flushes the folder. Throws std::system_error and leaves the old file.
-// A symbolic link is written through: the file that it names is the one replaced, and the link stays. With a
-// `modified` time, the new file carries it from the instant it takes the old one's place.
+// A symbolic link that leads to a regular file is written through when `throughLinks` is true: that file is the one
+// replaced, and the link stays. Any other link is itself replaced by the file, and nothing else ever gives its name: a
+// device, a pipe or a folder is refused (EINVAL). With a `modified` time, the new file carries it from the instant it
+// takes the old one's place.
 void ReplaceFile(const std::filesystem::path& path, ByteView content,
-                 std::optional<std::filesystem::file_time_type> modified = std::nullopt);
+                 std::optional<std::filesystem::file_time_type> modified = std::nullopt, bool throughLinks = true);
 
-// Gives the file a second name, `to`, which must not exist: a hard link, or a copy streamed beside it where the file
-// system refuses links, unless `mayCopy` is false. A symbolic link gives the file that it names. Throws
-// std::system_error and leaves no `to`.
-void KeepUnderAnotherName(const std::filesystem::path& from, const std::filesystem::path& to, bool mayCopy = true);
+// Gives the file a second name, `to`, which must not exist: a hard link, or where the file system refuses links a copy
+// streamed beside it, unless `mayCopy` is false. Only a regular file of at most `largestBytes` is copied. A symbolic
+// link gives the file that it names. Throws std::system_error and leaves no `to`.
+void KeepUnderAnotherName(const std::filesystem::path& from, const std::filesystem::path& to,
+                          std::uint64_t largestBytes, bool mayCopy = true);
 
 // False when there was no such file. Throws std::system_error when it cannot be removed.
 bool RemoveFile(const std::filesystem::path& path);

@@ -1,9 +1,13 @@
 #include "base/kept_file.h"
 
 #include <cerrno>
+#include <set>
 #include <system_error>
 
+#include <sys/stat.h>
+
 #include "base/console.h"
+#include "base/shared_state.h"
 
 namespace KeptFile {
 namespace {
@@ -52,6 +56,37 @@ bool IsThere(const fs::path& file) {
     return fs::exists(fs::symlink_status(file, ignored));
 }
 
+struct HeldFiles {
+    std::set<fs::path> files;
+};
+
+// When the name itself last changed: a new name for a file, a move or a copy all set it to the moment they happened.
+std::optional<timespec> NameChanged(const fs::path& file, bool followLinks) {
+    struct stat status {};
+    if ((followLinks ? stat(file.c_str(), &status) : lstat(file.c_str(), &status)) != 0) return std::nullopt;
+    return status.st_ctim;
+}
+
+bool IsBefore(const timespec& earlier, const timespec& later) {
+    return earlier.tv_sec < later.tv_sec || (earlier.tv_sec == later.tv_sec && earlier.tv_nsec < later.tv_nsec);
+}
+
+// Whether `kept`, a name of the folder, already holds the bytes of `file`: the same file under a second name, or a
+// copy of it. A symbolic link holds nothing, even one that leads to the file.
+bool HoldsTheBytesOf(const fs::path& kept, const fs::path& file, std::uint64_t largestBytes) {
+    struct stat keptStatus {
+    }, fileStatus{};
+    if (lstat(kept.c_str(), &keptStatus) != 0 || !S_ISREG(keptStatus.st_mode)) return false;
+    if (stat(file.c_str(), &fileStatus) != 0 || !S_ISREG(fileStatus.st_mode)) return false;
+    if (keptStatus.st_dev == fileStatus.st_dev && keptStatus.st_ino == fileStatus.st_ino) return true;
+    if (keptStatus.st_size != fileStatus.st_size) return false;
+    try {
+        return ReadFile(kept, largestBytes) == ReadFile(file, largestBytes);
+    } catch (const std::system_error&) {
+        return false;
+    }
+}
+
 std::string SetAsideName(const fs::path& file, int number) {
     return file.string() + ".unreadable" + (number == 1 ? "" : "-" + std::to_string(number));
 }
@@ -68,19 +103,30 @@ std::string RefreshCopy(const fs::path& file, ByteView content) {
     }
 }
 
-// The newest file that an earlier restore kept aside, which a restore that was cut off leaves behind.
-fs::path LastSetAside(const fs::path& file) {
+// The file that a restore which was cut off kept aside: the newest one set aside, if that happened after the copy
+// was last refreshed. An older one is from another restore, and this file was removed since. Empty when there is none.
+fs::path CutOffRestoresFile(const fs::path& file) {
     fs::path last;
     for (int number = 1; IsThere(SetAsideName(file, number)); ++number) last = SetAsideName(file, number);
-    return last;
+    const auto setAside = last.empty() ? std::nullopt : NameChanged(last, false);
+    const auto copied = NameChanged(CopyOf(file), true);
+    return setAside && copied && !IsBefore(*setAside, *copied) ? last : fs::path();
 }
 
-void GiveUp(const fs::path& file, Use copyUse, Reading& reading) {
+void Hold(const fs::path& file, Reading& reading) {
+    if (!IsThere(file)) return;
+    reading.isHeld = true;
+    Shared<HeldFiles>().files.insert(file);
+    Console::Error("Nothing is written over " + file.string() + ": it could not be kept aside.");
+}
+
+void GiveUp(const fs::path& file, std::uint64_t largestBytes, Use copyUse, Reading& reading) {
     reading.outcome = Outcome::Lost;
+    if (reading.damagedFile.empty()) Hold(file, reading);
     const fs::path copy = CopyOf(file);
     if (!IsThere(copy)) return;
     // A copy that the system would not hand over may yet hold the progress: its bytes are kept either way.
-    const bool isKept = !SetAside(copy, copyUse != Use::TooLarge).empty();
+    const bool isKept = !SetAside(copy, largestBytes, copyUse != Use::TooLarge).empty();
     if (copyUse == Use::Unreadable || !isKept) return;
     try {
         // The copy first, so that a game that ends in between finds the file and says again what became of it.
@@ -96,7 +142,7 @@ void Restore(const fs::path& file, std::uint64_t largestBytes, const std::functi
     Bytes content;
     const fs::path copy = CopyOf(file);
     const Use copyUse = IsThere(copy) ? TryUse(copy, largestBytes, use, &content) : Use::Refused;
-    if (copyUse != Use::Accepted) return GiveUp(file, copyUse, reading);
+    if (copyUse != Use::Accepted) return GiveUp(file, largestBytes, copyUse, reading);
 
     std::error_code unknown;
     reading.copyTime = fs::last_write_time(copy, unknown);
@@ -104,11 +150,12 @@ void Restore(const fs::path& file, std::uint64_t largestBytes, const std::functi
     if (IsThere(file) && reading.damagedFile.empty()) {
         // Its bytes would be lost.
         reading.copyFailure = "the damaged file could not be kept aside";
-        return;
+        return Hold(file, reading);
     }
     try {
-        // So that the file is there again even if the game should end before it next saves.
-        ReplaceFile(file, content, unknown ? std::nullopt : std::optional(reading.copyTime));
+        // So that the file is there again even if the game should end before it next saves. Where a link led to the
+        // damaged file, that file is kept aside as it is, and the link gives way.
+        ReplaceFile(file, content, unknown ? std::nullopt : std::optional(reading.copyTime), false);
         reading.outcome = Outcome::Restored;
     } catch (const std::system_error& failure) {
         reading.copyFailure = failure.what();
@@ -125,7 +172,8 @@ Reading Read(const fs::path& file, std::uint64_t largestBytes, const std::functi
     Reading reading{.file = file};
     if (!IsThere(file)) {
         if (!FileExists(CopyOf(file))) return reading;
-        reading.damagedFile = LastSetAside(file);
+        reading.damagedFile = CutOffRestoresFile(file);
+        reading.wasMissing = reading.damagedFile.empty();
         Restore(file, largestBytes, use, reading);
         return reading;
     }
@@ -137,30 +185,44 @@ Reading Read(const fs::path& file, std::uint64_t largestBytes, const std::functi
         reading.copyFailure = RefreshCopy(file, content);
         return reading;
     }
-    reading.damagedFile = SetAside(file, fileUse != Use::TooLarge);
+    reading.damagedFile = SetAside(file, largestBytes, fileUse != Use::TooLarge);
     Restore(file, largestBytes, use, reading);
     return reading;
 }
 
-fs::path SetAside(const fs::path& file, bool mayCopy) {
-    std::error_code unknown;
+fs::path SetAside(const fs::path& file, std::uint64_t largestBytes, bool mayCopy) {
     int number = 1;
     for (; IsThere(SetAsideName(file, number)); ++number) {
-        // Kept by a restore that was cut off before the copy took the file's place.
-        if (fs::equivalent(file, SetAsideName(file, number), unknown)) return SetAsideName(file, number);
+        // Kept by an earlier launch that could not put the copy in the file's place.
+        if (HoldsTheBytesOf(SetAsideName(file, number), file, largestBytes)) return SetAsideName(file, number);
     }
     fs::path name = SetAsideName(file, number);
     try {
-        KeepUnderAnotherName(file, name, mayCopy);
+        KeepUnderAnotherName(file, name, largestBytes, mayCopy);
         return name;
     } catch (const std::system_error& failure) {
         Console::Error("Cannot keep " + file.string() + " aside: " + failure.what());
+    }
+    // Then the file itself moves, which a missing file beside its copy tells the next launch.
+    try {
+        RenameFile(file, name);
+        return name;
+    } catch (const std::system_error& failure) {
+        Console::Error("Cannot move " + file.string() + " aside: " + failure.what());
         return {};
     }
 }
 
+bool MayReplace(const fs::path& file) {
+    return !Shared<HeldFiles>().files.contains(file);
+}
+
 void ForgetCopy(const fs::path& file) {
-    RemoveFile(CopyOf(file));
+    const fs::path copy = CopyOf(file);
+    // Nothing comes back from what is not a regular file, nor from a link that leads to none, so they may stay.
+    std::error_code unknown;
+    if (fs::is_symlink(fs::symlink_status(copy, unknown)) || FileExists(copy)) RemoveFile(copy);
+    Shared<HeldFiles>().files.erase(file);
 }
 
 }  // namespace KeptFile

@@ -29,6 +29,10 @@ struct Reading {
     std::filesystem::path file;
     // Where the damaged file's bytes are kept aside. Empty when nothing was damaged or they could not be kept.
     std::filesystem::path damagedFile;
+    // The file was not there while its copy was, and no restore of this file had been cut off: someone removed it.
+    bool wasMissing = false;
+    // The damaged file could be kept under no other name, so it stays in its place and nothing may replace it.
+    bool isHeld = false;
     // When the restored copy's content was written as the file.
     std::filesystem::file_time_type copyTime;
     // Why the copy could not be refreshed, or put back in the file's place; empty when it was.
@@ -38,17 +42,23 @@ struct Reading {
 std::filesystem::path CopyOf(const std::filesystem::path& file);
 
 // Hands the content of the file to `use`, which throws a std::exception when it cannot make sense of it. Then it tries
-// the copy. A file that `use` accepted becomes the new copy. One that it refused, or that holds more than
-// `largestBytes`, is kept aside unread by `use` and never overwritten, and a copy that `use` accepted takes its place
-// in one step. A file that is missing while its copy lies beside it is a restore that was cut off, and is finished.
+// the copy. A file that `use` accepted becomes the new copy. One that it refused, that is not a regular file, or that
+// holds more than `largestBytes`, is kept aside unread by `use` and never overwritten, and a copy that `use` accepted
+// takes its place in one step. A file that is missing while its copy lies beside it is a restore that was cut off, or
+// one that was removed, and its copy takes its place the same way. A damaged file that cannot be kept aside is held:
+// it stays, and MayReplace says so until ForgetCopy.
 Reading Read(const std::filesystem::path& file, std::uint64_t largestBytes, const std::function<void(ByteView)>& use);
 
 // Keeps the file's bytes under the first free name of "<file>.unreadable", "<file>.unreadable-2", ..., or under the
-// one that already holds them, and leaves the file where it is. Empty when it cannot.
-std::filesystem::path SetAside(const std::filesystem::path& file, bool mayCopy = true);
+// one that already holds them: by a second name, by a copy of at most `largestBytes` unless `mayCopy` is false, or as
+// a last resort by moving the file itself there. Empty when it cannot.
+std::filesystem::path SetAside(const std::filesystem::path& file, std::uint64_t largestBytes, bool mayCopy = true);
 
-// For a file that is deleted, so that its copy cannot come back in its place. Throws std::system_error when the copy
-// stays: the file must then stay too.
+// False while the file is held, as Read explains.
+bool MayReplace(const std::filesystem::path& file);
+
+// For a file that is deleted or emptied at the player's word, so that its copy cannot come back in its place; the file
+// is no longer held. Throws std::system_error when a copy stays that could come back: the file must then stay too.
 void ForgetCopy(const std::filesystem::path& file);
 
 }  // namespace KeptFile

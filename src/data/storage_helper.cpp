@@ -30,6 +30,8 @@ void ReportFailedSave(const std::string& fileName, const std::string& reason) {
 void BeginSave(const std::string& fileName, const UserData& record, const Action& onSaved) {
     try {
         const fs::path path = SavePath(fileName);
+        if (!KeptFile::MayReplace(path))
+            throw std::runtime_error("the damaged file in its place could not be kept aside");
         const std::string stamp = FileExists(path) ? " " + DateTime::Now().ToString() : "";
         DiskWriter::Replace(path, EncodeSave(record), [=](const std::string& failure) {
             if (!failure.empty()) return ReportFailedSave(fileName, failure);
@@ -85,13 +87,20 @@ std::optional<UserData> StorageHelper::LoadData(const std::string& fileName, Kep
     return std::nullopt;
 }
 
-void StorageHelper::DeleteData(const std::string& fileName) {
+bool StorageHelper::DeleteData(const std::string& fileName) {
     DiskWriter::Finish();
     try {
         const fs::path path = SavePath(fileName);
         KeptFile::ForgetCopy(path);
-        if (!RemoveFile(path)) DebugMode::LogError("[DeleteData] Error " + fileName + " NOT found");
+        std::error_code unknown;
+        if (fs::is_symlink(fs::symlink_status(path, unknown)) && FileExists(path)) {
+            ReplaceFile(path, EncodeSave(UserData()));
+        } else if (!RemoveFile(path)) {
+            DebugMode::LogError("[DeleteData] Error " + fileName + " NOT found");
+        }
+        return true;
     } catch (const std::exception& failure) {
         DebugMode::LogError("[DeleteData]: Exception: " + fileName + " " + failure.what());
+        return false;
     }
 }

@@ -16,9 +16,13 @@ void SaveData(const std::string& fileName, const UserData& record);
 bool SaveDataAndWait(const std::string& fileName, const UserData& record);
 
 // A file that loads is kept as a copy beside it. An unreadable file is moved aside, so the next save spares it, and
-// the copy is loaded in its place. Nothing when neither loads. `reading` learns which of these came about.
+// the copy is loaded in its place. Nothing when neither loads. `reading` learns which of these came about. A damaged
+// file that could not be moved aside is never saved over in this run.
 std::optional<UserData> LoadData(const std::string& fileName, KeptFile::Reading* reading = nullptr);
 
-void DeleteData(const std::string& fileName);
+// Takes the record away with its copy, so that nothing brings it back. A file that a symbolic link leads to is
+// emptied to a fresh record instead, so that the link stays and later saves go on through it. False when the record
+// or its copy could not be taken away.
+bool DeleteData(const std::string& fileName);
 
 }  // namespace StorageHelper

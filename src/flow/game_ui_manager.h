@@ -182,6 +182,8 @@ private:
     bool isPreparing = false;
     // Damaged files are told of once, however often start-up runs.
     bool hasToldOfDamage = false;
+    // Set by a data reset that could not take the record away, until the player is told.
+    bool hasResetFailed = false;
     int latestAudioRequest = 0;
     // Start-up, or the reset that leads to it.
     TaskHandle startUp;

@@ -95,11 +95,11 @@ TEST(Files, AReplacementWritesThroughASymbolicLinkAndKeepsIt) {
     EXPECT_EQ(AsText(ReadFile(target)), "new");
 
     // A second name for it holds the bytes it has now, whatever is written there next.
-    KeepUnderAnotherName(link, folder.Path() / "kept");
+    KeepUnderAnotherName(link, folder.Path() / "kept", UINT64_MAX);
     ReplaceFile(link, AsBytes("newer"));
     EXPECT_EQ(AsText(ReadFile(folder.Path() / "kept")), "new");
     EXPECT_FALSE(fs::is_symlink(folder.Path() / "kept"));
-    EXPECT_EQ(ErrorOf([&] { KeepUnderAnotherName(link, folder.Path() / "kept"); }), EEXIST);
+    EXPECT_EQ(ErrorOf([&] { KeepUnderAnotherName(link, folder.Path() / "kept", UINT64_MAX); }), EEXIST);
 }
 
 }  // namespace

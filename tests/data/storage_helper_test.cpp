@@ -187,24 +187,27 @@ TEST_F(SaveFile, ADamagedOneGivesWayToTheLastOneThatLoadedAndIsKeptAside) {
     }
 }
 
-TEST_F(SaveFile, ADamagedOneThatCannotBeMovedAsideStaysAsItIs) {
+TEST_F(SaveFile, ADamagedOneThatCannotBeKeptAsideStaysAsItIsAndIsNeverSavedOver) {
     Save(SamplePlayer());
     Loaded();
     ReplaceFile(path, AsBytes("damaged"));
-    const auto callsOfALoad = [] {
-        FailingDisk disk(Mishap::None, 0);
-        StorageHelper::LoadData("UserData");
-        return disk.calls;
-    };
-    const std::vector<std::string> calls = callsOfALoad();
-    const std::size_t setAside = std::ranges::find(calls, "linkat") - calls.begin();
-    ASSERT_LT(setAside, calls.size());
-    std::filesystem::remove(path.string() + ".unreadable");
-    ReplaceFile(path, AsBytes("damaged"));
-
-    const FailingDisk disk(Mishap::Error, setAside);
-    EXPECT_EQ(StorageHelper::LoadData("UserData").value().ToJson(), SamplePlayer().ToJson());
+    {
+        // An immutable file on a full disk: no second name, no room for a copy, and it cannot be moved.
+        const FailingDisk disk({{"linkat", EPERM, "UserData.gd"}, {"rename", EPERM, "UserData.gd"}, {"write", ENOSPC}});
+        KeptFile::Reading reading;
+        EXPECT_EQ(StorageHelper::LoadData("UserData", &reading).value().ToJson(), SamplePlayer().ToJson());
+        EXPECT_EQ(reading.outcome, KeptFile::Outcome::RestoredInMemory);
+        EXPECT_TRUE(reading.isHeld);
+        EXPECT_TRUE(reading.damagedFile.empty());
+    }
+    EXPECT_FALSE(Save(SamplePlayer()));
+    EXPECT_TRUE(host.HasLogged("[SaveData] Exception: UserData the damaged file in its place could not be kept aside"));
     EXPECT_EQ(AsText(ReadFile(path)), "damaged");
+    EXPECT_FALSE(FileExists(path.string() + ".unreadable"));
+
+    // A reset is the player's word that it may go, and then the game saves again.
+    EXPECT_TRUE(StorageHelper::DeleteData("UserData"));
+    EXPECT_TRUE(Save(SamplePlayer()));
 }
 
 TEST_F(SaveFile, ADeletedOneDoesNotComeBackFromItsCopy) {

@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdarg>
-#include <string_view>
+#include <filesystem>
 
 #include <fcntl.h>
 
@@ -13,9 +13,9 @@ namespace {
 
 std::atomic<FailingDisk*> activeDisk = nullptr;
 
-bool Allowed(const char* call) {
+bool Allowed(const char* call, const char* path = "") {
     FailingDisk* disk = activeDisk;
-    return !disk || disk->Allow(call);
+    return !disk || disk->Allow(call, path);
 }
 
 }  // namespace
@@ -24,27 +24,47 @@ FailingDisk::FailingDisk(Mishap mishap, std::size_t step) : mishap(mishap), step
     activeDisk = this;
 }
 
+FailingDisk::FailingDisk(std::vector<Refusal> refusals) : mishap(Mishap::None), step(0), refusals(std::move(refusals)) {
+    activeDisk = this;
+}
+
 FailingDisk::~FailingDisk() {
     activeDisk = nullptr;
 }
 
-bool FailingDisk::Allow(const char* call) {
+bool FailingDisk::IsRefused(std::string_view call, std::string_view path) {
+    const std::string name = std::filesystem::path(path).filename();
+    for (Refusal& refusal : refusals) {
+        if (refusal.call != call || refusal.times == 0 || (!refusal.name.empty() && refusal.name != name)) continue;
+        if (refusal.times > 0) --refusal.times;
+        errno = refusal.error;
+        return true;
+    }
+    return false;
+}
+
+bool FailingDisk::Allow(const char* call, const char* path) {
     if (mishap == Mishap::Full) {
         if (std::string_view(call) != "write") return true;
         errno = ENOSPC;
         return false;
     }
-    const std::scoped_lock lock(mutex);
-    calls.emplace_back(call);
-    if (mishap == Mishap::FillsUp) {
-        if (calls.size() <= step || std::string_view(call) != "write") return true;
-        errno = ENOSPC;
-        return false;
+    {
+        const std::scoped_lock lock(mutex);
+        calls.emplace_back(call);
+        if (IsRefused(call, path)) return false;
+        if (mishap == Mishap::FillsUp && calls.size() > step && std::string_view(call) == "write") {
+            errno = ENOSPC;
+            return false;
+        }
+        if (mishap != Mishap::None && mishap != Mishap::FillsUp && calls.size() == step + 1) {
+            if (mishap == Mishap::Kill) std::raise(SIGKILL);
+            errno = ENOSPC;
+            return false;
+        }
     }
-    if (mishap == Mishap::None || calls.size() != step + 1) return true;
-    if (mishap == Mishap::Kill) std::raise(SIGKILL);
-    errno = ENOSPC;
-    return false;
+    if (beforeCall) beforeCall(call, path);
+    return true;
 }
 
 extern "C" {
@@ -61,7 +81,7 @@ int __wrap_open(const char* path, int flags, ...) {
     va_start(rest, flags);
     const mode_t mode = flags & O_CREAT ? va_arg(rest, mode_t) : 0;
     va_end(rest);
-    return Allowed("open") ? __real_open(path, flags, mode) : -1;
+    return Allowed("open", path) ? __real_open(path, flags, mode) : -1;
 }
 
 ssize_t __wrap_write(int file, const void* data, size_t size) {
@@ -74,14 +94,14 @@ int __wrap_fsync(int file) {
 }
 
 int __wrap_rename(const char* from, const char* to) {
-    return Allowed("rename") ? __real_rename(from, to) : -1;
+    return Allowed("rename", from) ? __real_rename(from, to) : -1;
 }
 
 int __wrap_linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) {
-    return Allowed("linkat") ? __real_linkat(fromFolder, from, toFolder, to, flags) : -1;
+    return Allowed("linkat", from) ? __real_linkat(fromFolder, from, toFolder, to, flags) : -1;
 }
 
 int __wrap_unlink(const char* path) {
-    return Allowed("unlink") ? __real_unlink(path) : -1;
+    return Allowed("unlink", path) ? __real_unlink(path) : -1;
 }
 }

@@ -125,7 +125,11 @@ const KeptFile::Reading& Reading() {
 
 void Save() {
     Store& store = TheStore();
-    if (!std::exchange(store.hasChanged, false)) return;
+    if (!store.hasChanged) return;
+    // Damaged, and with no other place to keep it in: the player is told so at launch.
+    if (!KeptFile::MayReplace(FilePath()))
+        return Console::Error("The preferences are not saved over the damaged file.");
+    store.hasChanged = false;
     const std::string text = store.values.dump(2, ' ', false, Json::error_handler_t::replace);
     DiskWriter::Replace(FilePath(), Bytes(text.begin(), text.end()), [](const std::string& failure) {
         if (failure.empty()) return;

@@ -44,20 +44,27 @@ std::string Shortened(const std::filesystem::path& file) {
 }
 
 struct Texts {
-    std::string_view restored, inMemory, lost;
+    std::string_view restored, inMemory, lost, missing, inPlay;
 };
 
 bool IsDamaged(const KeptFile::Reading& reading) {
     return reading.outcome != Outcome::Read && reading.outcome != Outcome::Missing;
 }
 
+// What became of the file, with the copy's date where it came back. A file removed by hand was not "unreadable", and
+// a held one is not written back at the next save.
+std::string_view OutcomeText(const KeptFile::Reading& reading, const Texts& texts) {
+    if (reading.outcome == Outcome::Lost) return texts.lost;
+    if (reading.wasMissing) return texts.missing;
+    if (reading.outcome == Outcome::Restored) return texts.restored;
+    return reading.isHeld ? texts.inPlay : texts.inMemory;
+}
+
 void Describe(const KeptFile::Reading& reading, const Texts& texts, std::vector<std::string>& lines) {
-    if (reading.outcome == Outcome::Restored) lines.push_back(WithValue(texts.restored, SavedOn(reading.copyTime)));
-    if (reading.outcome == Outcome::RestoredInMemory)
-        lines.push_back(WithValue(texts.inMemory, SavedOn(reading.copyTime)));
-    if (reading.outcome == Outcome::Lost) lines.push_back(Localized(texts.lost));
-    if (IsDamaged(reading) && !reading.damagedFile.empty())
-        lines.push_back(WithValue("DamagedFileKept", Shortened(reading.damagedFile)));
+    if (!IsDamaged(reading)) return;
+    lines.push_back(WithValue(OutcomeText(reading, texts), SavedOn(reading.copyTime)));
+    if (!reading.damagedFile.empty()) lines.push_back(WithValue("DamagedFileKept", Shortened(reading.damagedFile)));
+    if (reading.isHeld) lines.push_back(WithValue("DamagedFileHeld", Shortened(reading.file)));
 }
 
 // A copy that cannot be refreshed is told of once, and again only after it has been refreshed in between.
@@ -83,8 +90,10 @@ void DescribeCopyTrouble(const KeptFile::Reading& reading, std::vector<std::stri
 
 std::string DamageReport(const KeptFile::Reading& save, const KeptFile::Reading& preferences) {
     std::vector<std::string> lines;
-    Describe(save, {"ProgressRestored", "ProgressInMemory", "ProgressLost"}, lines);
-    Describe(preferences, {"SettingsRestored", "SettingsInMemory", "SettingsLost"}, lines);
+    Describe(save, {"ProgressRestored", "ProgressInMemory", "ProgressLost", "ProgressWasMissing", "ProgressInPlay"},
+             lines);
+    Describe(preferences,
+             {"SettingsRestored", "SettingsInMemory", "SettingsLost", "SettingsWereMissing", "SettingsInPlay"}, lines);
     return Join(lines, "\n\n");
 }
 
@@ -111,6 +120,10 @@ Task GameUIManager::TellOfFailedSave() {
 }
 
 bool GameUIManager::TellOfDamagedFiles() {
+    if (std::exchange(hasResetFailed, false)) {
+        popupMesBox->Show("Reset Data", Localized("ResetFailed"), "", true, {}, {});
+        return true;
+    }
     if (std::exchange(hasToldOfDamage, true)) return false;
     const KeptFile::Reading& save = GameState::Get().saveReading;
     const KeptFile::Reading& preferences = Preferences::Reading();

@@ -34,7 +34,7 @@ void GameUIManager::SaveUserData(bool resetData) {
     Preferences::DeleteAll();
     Preferences::SetInt("debugStage", 1);
     Preferences::Save();
-    StorageHelper::DeleteData(saveName);
+    manager->hasResetFailed = !StorageHelper::DeleteData(saveName);
 }
 
 bool GameUIManager::SaveUserDataAndWait() {

@@ -1,5 +1,8 @@
+#include <atomic>
 #include <fstream>
+#include <future>
 #include <set>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -13,6 +16,7 @@
 #include "engine/tasks/background_job.h"
 #include "support/allocations.h"
 #include "support/crash_steps.h"
+#include "support/failing_disk.h"
 #include "support/folders.h"
 #include "support/headless_host.h"
 
@@ -75,25 +79,33 @@ TEST(DiskWriter, BehindASlowWriteNobodyWaitsTheOrderHoldsAndOnlyTheLatestOfARunI
         DiskWriter::Replace(folder / name, Bytes(content.begin(), content.end()),
                             [&answered, content](const std::string&) { answered += content; });
     };
-    // Writing to a pipe lasts until somebody reads it, so a pipe in a draft's place shows what is written and when.
-    const auto readDraft = [&](const std::string& name) {
-        std::string content;
-        std::ifstream(folder / (name + ".new")) >> content;
-        // The flush opens the draft once more, and on a pipe that waits for a writer.
-        const std::ofstream writer(folder / (name + ".new"));
-        return content;
+    // The first draft waits for the disk until the test lets it go on; every draft that is begun is noted, once though
+    // its flush opens it again.
+    std::promise<void> diskIsFree;
+    const std::shared_future<void> isFree = diskIsFree.get_future().share();
+    std::vector<std::string> drafts;
+    std::atomic<bool> hasBegun = false;
+    FailingDisk disk(FailingDisk::Mishap::None);
+    disk.beforeCall = [&](std::string_view call, std::string_view path) {
+        const std::string name = std::filesystem::path(path).filename();
+        if (call != "open" || !name.ends_with(".new") || (!drafts.empty() && drafts.back() == name)) return;
+        drafts.push_back(name);
+        if (drafts.size() > 1) return;
+        hasBegun = true;
+        isFree.wait();
     };
-    for (const char* draft : {"slow.new", "often.new"}) ASSERT_EQ(mkfifo((folder / draft).c_str(), 0600), 0);
 
     replace("slow", "1");
+    while (!hasBegun) std::this_thread::yield();
     replace("often", "2");
     replace("often", "3");
     replace("last", "4");
-    EXPECT_EQ(readDraft("slow"), "1");
     EXPECT_FALSE(FileExists(folder / "last"));
-    EXPECT_EQ(readDraft("often"), "3");
-    host.Step();
+    diskIsFree.set_value();
+    DiskWriter::Finish();
+    EXPECT_EQ(AsText(ReadFile(folder / "often")), "3");
     EXPECT_EQ(AsText(ReadFile(folder / "last")), "4");
+    EXPECT_THAT(drafts, testing::ElementsAre("slow.new", "often.new", "last.new"));
     EXPECT_EQ(answered, "1234");
 }
 
