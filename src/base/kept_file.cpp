@@ -197,9 +197,13 @@ fs::path SetAside(const fs::path& file, std::uint64_t largestBytes, bool mayCopy
         if (HoldsTheBytesOf(SetAsideName(file, number), file, largestBytes)) return SetAsideName(file, number);
     }
     fs::path name = SetAsideName(file, number);
+    // Anything but a regular file, or a link to one, holds no bytes to copy, and a second name would leave it in the
+    // way of the copy: it moves aside whole.
     try {
-        KeepUnderAnotherName(file, name, largestBytes, mayCopy);
-        return name;
+        if (FileExists(file)) {
+            KeepUnderAnotherName(file, name, largestBytes, mayCopy);
+            return name;
+        }
     } catch (const std::system_error& failure) {
         Console::Error("Cannot keep " + file.string() + " aside: " + failure.what());
     }

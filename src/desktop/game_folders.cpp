@@ -42,22 +42,29 @@ std::string AccountHome() {
     return found && found->pw_dir ? found->pw_dir : "";
 }
 
-// A lock needs only an open file: the lock file, for reading where it cannot be written, or else the folder itself
-// when something other than a regular file has the lock's name. A link is never followed out of the folder, and
-// O_NONBLOCK keeps a pipe from holding the start up.
-int OpenLock(const fs::path& folder) {
+// A lock needs only an open file. The folder itself is always locked, since it is always there and always a folder;
+// and the lock file is locked too, for a copy of an older game that knows only that. It is opened for reading where
+// it cannot be written, a link is never followed out of the folder, and O_NONBLOCK keeps a pipe from holding the start
+// up. Anything but a regular file under its name is left alone.
+int OpenLockFile(const fs::path& folder) {
     constexpr int flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
     const fs::path lock = folder / ".lock";
     struct stat status {};
-    const bool isOdd = lstat(lock.c_str(), &status) == 0 && !S_ISREG(status.st_mode);
+    if (lstat(lock.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) return -1;
     for (const int mode : {O_RDWR | O_CREAT, O_RDONLY}) {
-        const int descriptor = isOdd ? -1 : open(lock.c_str(), mode | flags, 0644);
+        const int descriptor = open(lock.c_str(), mode | flags, 0644);
         if (descriptor < 0) continue;
         if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) return descriptor;
         close(descriptor);
         break;
     }
-    return open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return -1;
+}
+
+// False when another process holds it. Any other failure means a file system without locks, which is no reason not
+// to play.
+bool Lock(int descriptor) {
+    return descriptor < 0 || flock(descriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
 }
 
 }  // namespace
@@ -110,16 +117,18 @@ LockedDataFolder::LockedDataFolder() : path(DataFolderPath()) {
     if (error) FailToWrite(path, error);
     if (access(path.c_str(), W_OK | X_OK) != 0) FailToWrite(path, LastError());
 
-    // The kernel drops the lock with the process, so a crash leaves nothing to clean up.
-    descriptor = OpenLock(path);
-    if (descriptor < 0) FailToWrite(path, LastError());
-    // Any other failure means a file system without locks, which is no reason not to play.
-    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        close(descriptor);
+    // The kernel drops the locks with the process, so a crash leaves nothing to clean up.
+    folderDescriptor = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderDescriptor < 0) FailToWrite(path, LastError());
+    descriptor = OpenLockFile(path);
+    if (!Lock(folderDescriptor) || !Lock(descriptor)) {
+        close(folderDescriptor);
+        if (descriptor >= 0) close(descriptor);
         throw StartupError("The game is already running with the data folder " + path.string() + ".");
     }
 }
 
 LockedDataFolder::~LockedDataFolder() {
-    close(descriptor);
+    if (descriptor >= 0) close(descriptor);
+    close(folderDescriptor);
 }

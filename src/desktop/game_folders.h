@@ -31,5 +31,7 @@ public:
 
 private:
     std::filesystem::path path;
+    // The lock file's, when there is one to lock.
     int descriptor = -1;
+    int folderDescriptor = -1;
 };
