@@ -197,6 +197,43 @@ TEST(Preferences, ResetLeavesNoCopyForTheOldOnesToComeBackFrom) {
     EXPECT_EQ(LaunchAndReadDelay(host), std::pair(0, KeptFile::Outcome::Lost));
 }
 
+TEST(Preferences, TheOpenSongsOfTwoHundredOwnSongsSurviveARelaunch) {
+    HeadlessHost host;
+    host.Launch();
+    std::string openSongs;
+    for (int song = 0; song < 200; ++song) openSongs += "my-own-song-" + std::to_string(song) + "-extended-mix|";
+    Preferences::SetString("StagesUnlock", openSongs);
+    Preferences::SetInt("latency", 180);
+    host.Quit();
+    // Well beyond a few KiB, as the file is after years of play.
+    ASSERT_GT(std::filesystem::file_size(host.dataFolder.Path() / "preferences.json"), 5000);
+
+    for (int launch = 0; launch < 2; ++launch) {
+        EXPECT_EQ(LaunchAndReadDelay(host), std::pair(180, KeptFile::Outcome::Read)) << launch;
+    }
+    host.Launch();
+    EXPECT_EQ(Preferences::GetString("StagesUnlock"), openSongs);
+}
+
+TEST(Preferences, OnesRestoredOnlyInMemoryAreWrittenAtTheNextSave) {
+    HeadlessHost host;
+    const auto file = host.dataFolder.Path() / "preferences.json";
+    host.Launch();
+    Preferences::SetInt("latency", 180);
+    host.Quit();
+    LaunchAndReadDelay(host);
+    ReplaceFile(file, AsBytes("{\"latency\": 1"));
+    {
+        const FailingDisk full(FailingDisk::Mishap::Full);
+        host.Launch();
+        EXPECT_EQ(Preferences::Reading().outcome, KeptFile::Outcome::RestoredInMemory);
+    }
+    // Nothing has changed since the launch: the save point alone writes them back.
+    Preferences::Save();
+    DiskWriter::Finish();
+    EXPECT_EQ(DelayIn(file), 180);
+}
+
 TEST(Preferences, NoStopOfTheDiskAtAnyStepOfALaunchASaveARestoreOrAResetLosesWhatWasSafelySaved) {
     using Outcome = KeptFile::Outcome;
     HeadlessHost host;
