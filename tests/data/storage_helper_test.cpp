@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -208,6 +209,64 @@ TEST_F(SaveFile, ADamagedOneThatCannotBeKeptAsideStaysAsItIsAndIsNeverSavedOver)
     // A reset is the player's word that it may go, and then the game saves again.
     EXPECT_TRUE(StorageHelper::DeleteData("UserData"));
     EXPECT_TRUE(Save(SamplePlayer()));
+}
+
+TEST_F(SaveFile, WhereLinksAreRefusedADamagedOneIsKeptAsACopyOfItsOwnByteForByte) {
+    Save(SamplePlayer());
+    Loaded();
+    // Refusals of file systems without hard links, of protected hard links, and of a link to another disk.
+    for (const int refusal : {EPERM, EXDEV, EMLINK, EOPNOTSUPP}) {
+        SCOPED_TRACE(refusal);
+        const Bytes damaged = Damaged(EncodeSave(SamplePlayer()), 0);
+        ReplaceFile(path, damaged);
+        struct stat before {};
+        stat(path.c_str(), &before);
+        KeptFile::Reading reading;
+        {
+            const FailingDisk disk({{"linkat", refusal}});
+            EXPECT_EQ(StorageHelper::LoadData("UserData", &reading).value().ToJson(), SamplePlayer().ToJson());
+        }
+        EXPECT_EQ(reading.outcome, KeptFile::Outcome::Restored);
+        ASSERT_FALSE(reading.damagedFile.empty());
+        EXPECT_EQ(ReadFile(reading.damagedFile), damaged);
+        struct stat kept {};
+        stat(reading.damagedFile.c_str(), &kept);
+        // A copy, not the damaged file moved away, which is kept only when nothing else will do.
+        EXPECT_NE(kept.st_ino, before.st_ino);
+        std::filesystem::remove(reading.damagedFile);
+    }
+}
+
+TEST_F(SaveFile, ACopyThatCannotBeReadTwiceStaysForTheNextLaunch) {
+    Save(SamplePlayer());
+    Loaded();
+    ReplaceFile(path, AsBytes("damaged"));
+    {
+        // A disk that will not hand the copy over for a moment.
+        const FailingDisk flaky({{"open", EIO, "UserData.gd.backup", 2}});
+        KeptFile::Reading reading;
+        EXPECT_FALSE(StorageHelper::LoadData("UserData", &reading));
+        EXPECT_EQ(reading.outcome, KeptFile::Outcome::Lost);
+    }
+    EXPECT_TRUE(FileExists(KeptFile::CopyOf(path)));
+    KeptFile::Reading reading;
+    EXPECT_EQ(StorageHelper::LoadData("UserData", &reading).value().ToJson(), SamplePlayer().ToJson());
+    EXPECT_EQ(reading.outcome, KeptFile::Outcome::Restored);
+}
+
+TEST_F(SaveFile, ADamagedOneKeptAsACopyIsKeptOnceHoweverOftenItIsFound) {
+    Save(SamplePlayer());
+    Loaded();
+    ReplaceFile(path, AsBytes("damaged"));
+    // No links, and no room for the copy to take the file's place: the damaged file stays where it is.
+    for (int launch = 0; launch < 3; ++launch) {
+        const FailingDisk disk({{"linkat", EPERM}, {"open", ENOSPC, "UserData.gd.new"}});
+        KeptFile::Reading reading;
+        StorageHelper::LoadData("UserData", &reading);
+        EXPECT_EQ(reading.outcome, KeptFile::Outcome::RestoredInMemory);
+        EXPECT_EQ(reading.damagedFile, path.string() + ".unreadable");
+    }
+    EXPECT_FALSE(std::filesystem::exists(path.string() + ".unreadable-2"));
 }
 
 TEST_F(SaveFile, ADeletedOneDoesNotComeBackFromItsCopy) {
