@@ -115,17 +115,95 @@ TEST_F(SavedFiles, DamagedPreferencesComeBackFromTheirCopyInTheSameMessage) {
     EXPECT_EQ(AsText(ReadFile(File("preferences.json.unreadable"))), "{\"latency\": 1");
 }
 
-TEST_F(SavedFiles, DamagedSettingsAloneAreHeadedAsSettings) {
-    game.LaunchToSongList();
-    game.Quit();
-    ReplaceFile(File("preferences.json"), AsBytes("{\"latency\": 1"));
+TEST_F(SavedFiles, EachDamageHasItsOwnHeading) {
+    const struct {
+        bool isSaveDamaged, areSettingsDamaged;
+        const char* heading;
+        const char* notHeading;
+    } cases[] = {{true, false, "DAMAGED SAVE", "SETTINGS"},
+                 {false, true, "DAMAGED SETTINGS", "SAVE"},
+                 {true, true, "DAMAGED SAVE", "SETTINGS"}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.heading);
+        game.LaunchToSongList();
+        game.Quit();
+        if (test.isSaveDamaged) ReplaceFile(File("UserData.gd"), Truncated(ReadFile(File("UserData.gd"))));
+        if (test.areSettingsDamaged) ReplaceFile(File("preferences.json"), AsBytes("{\"latency\": 1"));
 
-    game.Launch();
-    game.WaitFor(GameRig::Manager().popupMesBox->okButton->Object().name);
-    const std::string told = BoxText();
-    EXPECT_THAT(told, HasSubstr("DAMAGED SETTINGS"));
-    EXPECT_THAT(told, Not(HasSubstr("SAVE")));
-    EXPECT_EQ(Preferences::GetInt("latency"), 120);
+        const std::string told = LaunchAndRead();
+        const std::string heading = told.substr(0, told.find("\n"));
+        EXPECT_THAT(heading, HasSubstr(test.heading));
+        EXPECT_THAT(heading, Not(HasSubstr(test.notHeading)));
+        EXPECT_EQ(Preferences::GetInt("latency"), 120);
+        EXPECT_EQ(game.Song(0).rank, 3);
+        game.Quit();
+    }
+}
+
+TEST_F(SavedFiles, TheMessageNamesOnlyWhatThisLaunchFoundAndKept) {
+    const fs::path save = File("UserData.gd");
+    const std::string firstKept = save.string() + ".unreadable";
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        std::vector<std::string> told, notTold;
+        const char* keptAs;
+    } cases[] = {
+        {"a save removed by hand beside the damage of another day",
+         [&] { fs::remove(save); },
+         {"Your save was missing", "progress as saved on"},
+         {".unreadable", "could not be read"},
+         nullptr},
+        {"settings removed by hand",
+         [&] { fs::remove(File("preferences.json")); },
+         {"Your settings were missing"},
+         {".unreadable", "could not be read"},
+         nullptr},
+        {"a restore cut off after the save was kept aside",
+         [&] {
+             ReplaceFile(save, Truncated(ReadFile(save)));
+             fs::rename(save, firstKept + "-2");
+         },
+         {"could not be read", firstKept + "-2."},
+         {firstKept + "."},
+         "UserData.gd.unreadable-2"},
+        {"a name for the damage that is a link to the save",
+         [&] {
+             ReplaceFile(save, Truncated(ReadFile(save)));
+             fs::remove(firstKept);
+             fs::create_symlink(save, firstKept);
+         },
+         {"could not be read", firstKept + "-2."},
+         {firstKept + "."},
+         "UserData.gd.unreadable-2"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        for (const fs::path& kept : SetAside(game.dataFolder.Path())) fs::remove(kept);
+        // Damage of another day, and launches since that refreshed the copies.
+        ReplaceFile(firstKept, AsBytes("another day's damage"));
+        game.LaunchToSongList();
+        game.Quit();
+        test.change();
+        const auto damage = !test.keptAs ? Bytes() : FileExists(save) ? ReadFile(save) : ReadFile(File(test.keptAs));
+
+        const std::string told = LaunchAndRead();
+        for (const std::string& fragment : test.told) EXPECT_THAT(told, HasSubstr(fragment));
+        for (const std::string& fragment : test.notTold) EXPECT_THAT(told, Not(HasSubstr(fragment)));
+        EXPECT_EQ(game.Song(0).rank, 3);
+        EXPECT_EQ(Preferences::GetInt("latency"), 120);
+        if (test.keptAs) {
+            EXPECT_EQ(ReadFile(File(test.keptAs)), damage);
+        }
+        // Each launch after it finds the files in order, and keeps nothing more aside.
+        const std::size_t keptAside = SetAside(game.dataFolder.Path()).size();
+        for (int relaunch = 0; relaunch < 2; ++relaunch) {
+            game.Relaunch();
+            EXPECT_TRUE(game.IsOnSongList());
+        }
+        EXPECT_EQ(SetAside(game.dataFolder.Path()).size(), keptAside);
+        game.Quit();
+    }
 }
 
 TEST_F(SavedFiles, ARestoreThatAFullDiskKeepsFromTheDiskIsNotSaidToBeBroughtBackAndComesBackNextTime) {
