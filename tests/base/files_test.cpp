@@ -103,3 +103,49 @@ TEST(Files, AReplacementWritesThroughASymbolicLinkAndKeepsIt) {
 }
 
 }  // namespace
+
+// Nothing but a regular file is read or copied, and nothing but a regular file or a link gives its name to a new one.
+TEST(Files, OnlyRegularFilesAreReadCopiedOrReplaced) {
+    const TemporaryFolder folder;
+    const fs::path& at = folder.Path();
+    fs::create_directory(at / "folder");
+    ASSERT_EQ(mkfifo((at / "pipe").c_str(), 0600), 0);
+    fs::create_symlink("pipe", at / "to-pipe");
+    fs::create_symlink("folder", at / "to-folder");
+    fs::create_symlink("/dev/zero", at / "to-zero");
+    fs::create_symlink("folder/nothing", at / "dangling");
+    fs::create_symlink("loop", at / "loop");
+
+    const struct {
+        const char* name;
+        int readError;
+        bool isReplaced;
+    } cases[] = {{"folder", EINVAL, false},   {"pipe", EINVAL, false},   {"to-pipe", EINVAL, true},
+                 {"to-folder", EINVAL, true}, {"to-zero", EINVAL, true}, {"dangling", ENOENT, true},
+                 {"loop", ELOOP, true}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        const fs::path file = at / test.name;
+        EXPECT_EQ(ErrorOf([&] { ReadFile(file); }), test.readError);
+        EXPECT_EQ(ErrorOf([&] { ByteSource source(file); }), test.readError);
+        // A link is replaced itself, and what it leads to is left as it was.
+        EXPECT_EQ(ErrorOf([&] { ReplaceFile(file, AsBytes("saved")); }), test.isReplaced ? 0 : EINVAL);
+        EXPECT_EQ(fs::is_regular_file(fs::symlink_status(file)), test.isReplaced);
+    }
+    EXPECT_TRUE(fs::is_fifo(at / "pipe"));
+    EXPECT_TRUE(fs::is_empty(at / "folder"));
+
+    // A device gives no copy, however endless, when links to it are refused.
+    fs::create_symlink("/dev/zero", at / "zero");
+    EXPECT_EQ(ErrorOf([&] { KeepUnderAnotherName(at / "zero", at / "kept", 1 << 20); }), EINVAL);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(at / "kept")));
+
+    // Nor is a draft written through whatever has its name.
+    for (const bool isPipe : {false, true}) {
+        const fs::path draft = at / "save.new";
+        isPipe ? void(mkfifo(draft.c_str(), 0600)) : fs::create_symlink("folder/elsewhere", draft);
+        EXPECT_NE(ErrorOf([&] { ReplaceFile(at / "save", AsBytes("saved")); }), 0);
+        EXPECT_FALSE(fs::exists(at / "folder/elsewhere"));
+        EXPECT_FALSE(fs::exists(at / "save"));
+    }
+}
