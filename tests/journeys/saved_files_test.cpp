@@ -222,6 +222,49 @@ TEST_F(SavedFiles, ARestoreThatAFullDiskKeepsFromTheDiskIsNotSaidToBeBroughtBack
     EXPECT_EQ(game.Song(0).rank, 3);
 }
 
+TEST_F(SavedFiles, ADamagedSaveThatNothingCanKeepIsNeverSavedOverAndTheMessageSaysSo) {
+    game.LaunchToSongList();
+    game.Quit();
+    const Bytes damaged = Truncated(ReadFile(File("UserData.gd")));
+    ReplaceFile(File("UserData.gd"), damaged);
+    std::string told;
+    {
+        // An immutable file on a full disk: no second name, no room for a copy, and it cannot be moved.
+        const FailingDisk disk({{"linkat", EPERM, "UserData.gd"}, {"rename", EPERM, "UserData.gd"}, {"write", ENOSPC}});
+        told = LaunchAndRead();
+    }
+    EXPECT_THAT(told, HasSubstr("is in play again"));
+    EXPECT_THAT(told, HasSubstr("stays as it is at " + File("UserData.gd").string()));
+    EXPECT_THAT(told, Not(HasSubstr("could not yet be written back")));
+    EXPECT_THAT(told, Not(HasSubstr("was kept as")));
+    EXPECT_EQ(game.Song(0).rank, 3);
+    game.OpenSong(1);
+    game.Play();
+    game.WaitFor("GameOver/BackButton").Click();
+    game.WaitForSongList();
+    game.Quit();
+    EXPECT_EQ(ReadFile(File("UserData.gd")), damaged);
+
+    // Once the disk lets it be kept, it is, and the copy comes back.
+    EXPECT_THAT(LaunchAndRead(), HasSubstr("has been brought back"));
+    EXPECT_EQ(ReadFile(File("UserData.gd.unreadable")), damaged);
+    EXPECT_EQ(game.Song(0).rank, 3);
+}
+
+TEST_F(SavedFiles, AResetThatCannotTakeTheSaveAwaySaysSo) {
+    game.LaunchToSongList();
+    {
+        // The copy cannot be removed, so the save must stay too, or the copy would come back in its place unasked.
+        const FailingDisk disk({{"unlink", EPERM, "UserData.gd.backup"}});
+        GameRig::Manager().ResetGameData(true);
+        game.WaitFor(GameRig::Manager().popupMesBox->okButton->Object().name).Click();
+        game.RunUntil([] { return GameRig::Manager().splashCanvas->state == UIAnimation::State::IsShow; });
+        game.WaitFor(GameRig::Manager().popupMesBox->okButton->Object().name);
+    }
+    EXPECT_THAT(BoxText(), HasSubstr("could not be deleted, so your progress is still there"));
+    EXPECT_EQ(game.Song(0).rank, 3);
+}
+
 TEST_F(SavedFiles, ACopyThatCannotBeUpdatedIsToldOfOnceUntilItCanBeAgain) {
     const auto copyIsBlocked = [this](bool isBlocked) {
         fs::remove(File("UserData.gd.backup"));
