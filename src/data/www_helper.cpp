@@ -20,6 +20,16 @@ struct DownloadEvents {
 // libcurl's own limit, on the wall clock, comes a little after the game's, which decides while its clock runs.
 constexpr double wallClockSlackSeconds = 1;
 
+// A server that declares no length leaves the share of the whole unknown, so the bar follows the bytes towards a
+// whole that it never reaches, and stands halfway at the size of a song of about four minutes.
+constexpr double halfwayBytesWithoutALength = 4'000'000;
+
+float ShownProgress(const WebRequest& request) {
+    if (request.BytesExpected() > 0 || request.IsDone()) return request.Progress();
+    const auto received = static_cast<double>(request.BytesReceived());
+    return static_cast<float>(received / (received + halfwayBytesWithoutALength));
+}
+
 WebRequest StartDownload(const std::string& url, const std::filesystem::path& path, std::uint64_t largestBytes,
                          double seconds, const std::shared_ptr<DownloadLeftover>& leftover) {
     if (path.empty()) return WebRequest::Failed("Invalid file name");
@@ -83,14 +93,14 @@ Task WWWHelper::DoDownloadFile(std::string url, std::string fileName, LoadResult
     DownloadPace pace(timeOut);
     std::optional<std::string> whyGivenUp;
 
-    // Bytes, not the fraction: a server that declares no length stays at 0 % while it delivers.
+    // Bytes, not the fraction, which only estimates the whole where a server declares no length.
     while (!request.IsDone() && !stall.HasStalled(static_cast<double>(request.BytesReceived()))) {
         const double now = Time::UnscaledNow();
         whyGivenUp = now >= endsAt
                          ? fmt::format("its {:.0f} s are over", seconds)
                          : pace.WhyHopeless(now, request.BytesReceived(), request.BytesExpected(), endsAt - now);
         if (whyGivenUp) break;
-        OnProcessChanged().Raise(FileStatus::Download, request.Progress());
+        OnProcessChanged().Raise(FileStatus::Download, ShownProgress(request));
         co_await NextFrame;
     }
 

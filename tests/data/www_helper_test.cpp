@@ -136,6 +136,12 @@ TEST_F(Fetching, ASlowDownloadThatKeepsMovingNeverTimesOut) {
         EXPECT_TRUE(std::ranges::is_sorted(progress)) << name;
         if (answer.declaresLength) {
             EXPECT_THAT(progress, testing::Contains(testing::FloatNear(0.5f, 0.01f))) << name;
+        } else {
+            // The bar moves while the bytes come, though nothing says how many are to come.
+            std::erase(progress, 1.0f);
+            ASSERT_FALSE(progress.empty()) << name;
+            EXPECT_GT(progress.back(), progress.front()) << name;
+            EXPECT_GT(std::ranges::unique(progress).begin() - progress.begin(), 5) << name;
         }
     }
     EXPECT_THAT(reports, ElementsAre("True done", "True done", "True done"));
