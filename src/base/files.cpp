@@ -26,6 +26,7 @@ public:
     }
     OpenFile(OpenFile&& other) noexcept : descriptor(std::exchange(other.descriptor, -1)) {}
     OpenFile(const OpenFile&) = delete;
+    int Release() { return std::exchange(descriptor, -1); }
     OpenFile& operator=(const OpenFile&) = delete;
     ~OpenFile() {
         if (descriptor >= 0) close(descriptor);
@@ -52,21 +53,44 @@ OpenFile OpenToRead(const fs::path& path) {
     return OpenFile(path, O_RDONLY | O_NONBLOCK);
 }
 
-// A draft is the game's own file beside the one it becomes: whatever else has its name is never written through.
+bool IsFolder(const fs::path& path) {
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+// A draft is the game's own file beside the one it becomes: whatever else has its name is never written through. What
+// an earlier try left there, a link, a pipe, a device or a file that has other names too, is only a name, and taking
+// it away takes nothing from where it leads; a folder is left as it is and refuses.
 OpenFile OpenDraft(const fs::path& path) {
-    OpenFile draft(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK);
+    struct stat left {};
+    if (lstat(path.c_str(), &left) == 0 && !S_ISDIR(left.st_mode)) unlink(path.c_str());
+    OpenFile draft(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK);
     struct stat status {};
     if (fstat(draft.descriptor, &status) != 0) Fail("Cannot write", path);
     if (!S_ISREG(status.st_mode)) Fail("Not a file:", path, EINVAL);
     return draft;
 }
 
-void WriteAll(const OpenFile& file, const fs::path& path, ByteView content) {
+void WriteAll(int descriptor, const fs::path& path, ByteView content) {
     while (!content.empty()) {
-        const ssize_t written = write(file.descriptor, content.data(), content.size());
+        const ssize_t written = write(descriptor, content.data(), content.size());
         if (written < 0 && errno != EINTR) Fail("Cannot write", path);
         if (written > 0) content = content.subspan(written);
     }
+}
+
+void WriteAll(const OpenFile& file, const fs::path& path, ByteView content) {
+    WriteAll(file.descriptor, path, content);
+}
+
+// Beside the file, under a name that no folder holds: one left where a draft usually goes would stop every save.
+fs::path DraftPathOf(const fs::path& file) {
+    constexpr int otherNames = 8;
+    fs::path draft = file.string() + ".new";
+    for (int number = 2; number <= otherNames && IsFolder(draft); ++number) {
+        draft = file.string() + ".new" + std::to_string(number);
+    }
+    return draft;
 }
 
 void Write(const fs::path& path, ByteView content, std::optional<fs::file_time_type> modified) {
@@ -83,7 +107,7 @@ void Write(const fs::path& path, ByteView content, std::optional<fs::file_time_t
 }
 
 void Flush(const fs::path& path) {
-    const OpenFile file(path, O_RDONLY);
+    const OpenFile file(path, O_RDONLY | O_NONBLOCK);
     // Some file systems cannot flush a folder, and say so with EINVAL.
     if (fsync(file.descriptor) != 0 && errno != EINVAL) Fail("Cannot flush", path);
 }
@@ -122,7 +146,7 @@ bool RefusesLinks(int error) {
 // Of a regular file no larger than `largestBytes`, which it must still be while it is read.
 void CopyStreamed(const fs::path& from, const fs::path& to, std::uint64_t largestBytes) {
     constexpr std::size_t chunkBytes = 64 * 1024;
-    const fs::path draft = to.string() + ".new";
+    const fs::path draft = DraftPathOf(to);
     const OpenFile source = OpenToRead(from);
     SizeOfReadable(source, from, largestBytes);
     try {
@@ -201,7 +225,7 @@ ByteView ByteSource::Read(std::uint64_t offset, std::size_t count, Bytes& buffer
 void ReplaceFile(const fs::path& path, ByteView content, std::optional<fs::file_time_type> modified,
                  bool throughLinks) {
     const fs::path target = WrittenPath(path, throughLinks);
-    const fs::path draft = target.string() + ".new";
+    const fs::path draft = DraftPathOf(target);
     ExpectReplaceable(target);
     try {
         Write(draft, content, modified);
@@ -213,8 +237,14 @@ void ReplaceFile(const fs::path& path, ByteView content, std::optional<fs::file_
 }
 
 void AppendToFile(const fs::path& path, ByteView content) {
-    // O_NONBLOCK keeps a named pipe from holding the game up; it changes nothing for a file.
-    const OpenFile file(path, O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK);
+    // Only a regular file, or a link that leads to one, is opened: opening a device can have effects of its own, and
+    // a file created through a dangling link would lie wherever it points. O_NONBLOCK keeps a pipe that takes the name
+    // meanwhile from holding the game up.
+    struct stat named {};
+    const bool isNamed = lstat(path.c_str(), &named) == 0;
+    const bool isLinkToFile = isNamed && S_ISLNK(named.st_mode) && IsRegular(path);
+    if (isNamed && !S_ISREG(named.st_mode) && !isLinkToFile) Fail("Not a file:", path, EINVAL);
+    const OpenFile file(path, O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | (isLinkToFile ? 0 : O_NOFOLLOW));
     struct stat status {};
     if (fstat(file.descriptor, &status) != 0) Fail("Cannot read", path);
     if (!S_ISREG(status.st_mode)) Fail("Not a file:", path, EINVAL);
@@ -264,6 +294,27 @@ bool RemoveFile(const fs::path& path) {
 void RenameFile(const fs::path& from, const fs::path& to) {
     if (rename(from.c_str(), to.c_str()) != 0) Fail("Cannot rename", from);
     Flush(FolderOf(to));
+}
+
+DraftFile::DraftFile(const fs::path& path) : path(path), descriptor(OpenDraft(path).Release()) {}
+
+DraftFile::~DraftFile() {
+    Close();
+}
+
+void DraftFile::Append(ByteView content) {
+    if (descriptor < 0) Fail("Cannot write", path, EBADF);
+    WriteAll(descriptor, path, content);
+}
+
+void DraftFile::Empty() {
+    if (descriptor < 0 || ftruncate(descriptor, 0) != 0 || lseek(descriptor, 0, SEEK_SET) != 0) {
+        Fail("Cannot write", path, descriptor < 0 ? EBADF : errno);
+    }
+}
+
+void DraftFile::Close() {
+    if (descriptor >= 0) close(std::exchange(descriptor, -1));
 }
 
 bool IsSafeFileName(std::string_view name) {

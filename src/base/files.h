@@ -53,7 +53,30 @@ private:
     std::uint64_t size = 0;
 };
 
-// Adds the whole of `content` to the end of the file, creating it. When the disk refuses part of it, the file is cut
+// A file of the game's own that is written a stretch at a time, and then committed to the name it is for. It is opened
+// as every draft is: a link, a pipe or a device that has its name is taken away rather than written through, and a
+// folder refuses (EISDIR). Throws std::system_error.
+class DraftFile {
+public:
+    // Created empty.
+    explicit DraftFile(const std::filesystem::path& path);
+    DraftFile(const DraftFile&) = delete;
+    DraftFile& operator=(const DraftFile&) = delete;
+    ~DraftFile();
+
+    void Append(ByteView content);
+    void Empty();
+    // Once closed, it is only written again by opening it anew.
+    void Close();
+
+private:
+    std::filesystem::path path;
+    int descriptor;
+};
+
+// Adds the whole of `content` to the end of the file, creating it. Only a regular file, or a symbolic link that leads
+// to one, is added to: anything else is refused (EINVAL) without being opened, and no file is created where a dangling
+// link points. When the disk refuses part of it, the file is cut
 // back to what it held, so that a reader never meets half of an entry, and std::system_error is thrown.
 void AppendToFile(const std::filesystem::path& path, ByteView content);
 

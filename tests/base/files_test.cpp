@@ -128,6 +128,8 @@ TEST(Files, OnlyRegularFilesAreReadCopiedOrReplaced) {
         const fs::path file = at / test.name;
         EXPECT_EQ(ErrorOf([&] { ReadFile(file); }), test.readError);
         EXPECT_EQ(ErrorOf([&] { ByteSource source(file); }), test.readError);
+        // Nor is anything added to, or created where a link points.
+        EXPECT_EQ(ErrorOf([&] { AppendToFile(file, AsBytes("entry")); }), EINVAL);
         // A link is replaced itself, and what it leads to is left as it was.
         EXPECT_EQ(ErrorOf([&] { ReplaceFile(file, AsBytes("saved")); }), test.isReplaced ? 0 : EINVAL);
         EXPECT_EQ(fs::is_regular_file(fs::symlink_status(file)), test.isReplaced);
@@ -140,12 +142,29 @@ TEST(Files, OnlyRegularFilesAreReadCopiedOrReplaced) {
     EXPECT_EQ(ErrorOf([&] { KeepUnderAnotherName(at / "zero", at / "kept", 1 << 20); }), EINVAL);
     EXPECT_FALSE(fs::exists(fs::symlink_status(at / "kept")));
 
-    // Nor is a draft written through whatever has its name.
-    for (const bool isPipe : {false, true}) {
+    // Nor is a draft written through whatever an earlier try left with its name, which gives way; nor does a folder
+    // there stop the file from being replaced.
+    enum class Left { Link, Pipe, Folder, OtherName };
+    for (const Left left : {Left::Link, Left::Pipe, Left::OtherName, Left::Folder}) {
+        SCOPED_TRACE(static_cast<int>(left));
         const fs::path draft = at / "save.new";
-        isPipe ? void(mkfifo(draft.c_str(), 0600)) : fs::create_symlink("folder/elsewhere", draft);
-        EXPECT_NE(ErrorOf([&] { ReplaceFile(at / "save", AsBytes("saved")); }), 0);
-        EXPECT_FALSE(fs::exists(at / "folder/elsewhere"));
-        EXPECT_FALSE(fs::exists(at / "save"));
+        fs::remove(at / "save");
+        if (left == Left::Link) fs::create_symlink("folder/elsewhere", draft);
+        if (left == Left::Pipe) mkfifo(draft.c_str(), 0600);
+        if (left == Left::Folder) fs::create_directory(draft);
+        if (left == Left::OtherName) {
+            ReplaceFile(at / "folder/elsewhere", AsBytes("the player's"));
+            fs::create_hard_link(at / "folder/elsewhere", draft);
+        }
+        EXPECT_EQ(ErrorOf([&] { ReplaceFile(at / "save", AsBytes("saved")); }), 0);
+        EXPECT_EQ(AsText(ReadFile(at / "save")), "saved");
+        if (left == Left::OtherName) {
+            EXPECT_EQ(AsText(ReadFile(at / "folder/elsewhere")), "the player's");
+        } else {
+            EXPECT_FALSE(fs::exists(fs::symlink_status(at / "folder/elsewhere")));
+        }
+        EXPECT_EQ(fs::is_directory(draft), left == Left::Folder);
+        fs::remove(at / "folder/elsewhere");
     }
+    EXPECT_TRUE(fs::is_empty(at / "folder"));
 }

@@ -1,6 +1,7 @@
 #include "services/sharing/game_helper.h"
 
 #include "services_fixture.h"
+#include "support/failing_disk.h"
 
 namespace {
 
@@ -67,8 +68,8 @@ TEST_F(GameHelperTest, CapturesAScreenshotToShareOnlyWhenNoneIsSaved) {
 
 TEST_F(GameHelperTest, NeverSharesAnEarlierPictureInPlaceOfOneThatCouldNotBeSaved) {
     ReplaceFile(GameHelper::ScreenshotPath(), AsBytes("an earlier result"));
-    // The place of the save's draft is taken.
-    std::filesystem::create_directory(GameHelper::ScreenshotPath().string() + ".new");
+    // The disk is full.
+    const FailingDisk disk({{"open", ENOSPC, GameHelper::ScreenshotPath().filename().string() + ".new"}});
     helper->TakeScreenshotAndShare();
     host.Run(1);
     EXPECT_THAT(shared, IsEmpty());

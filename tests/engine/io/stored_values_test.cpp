@@ -1,6 +1,7 @@
 #include <atomic>
 #include <fstream>
 #include <future>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -57,14 +58,13 @@ TEST(Preferences, ADamagedFileGivesTheDefaultsAndIsReplaced) {
 TEST(Preferences, AFailedSaveIsReportedAndMadeUpForByTheNext) {
     HeadlessHost host;
     host.Launch();
-    const auto obstacle = host.dataFolder.Path() / "preferences.json.new";
-    std::filesystem::create_directory(obstacle);
+    std::optional<FailingDisk> fullDisk(std::vector<FailingDisk::Refusal>{{"open", ENOSPC, "preferences.json.new"}});
     Preferences::SetInt("count", 2);
     Preferences::Save();
     host.Step();
     EXPECT_TRUE(host.HasLogged("The preferences were not saved"));
 
-    std::filesystem::remove(obstacle);
+    fullDisk.reset();
     host.Quit();
     host.Launch();
     EXPECT_EQ(Preferences::GetInt("count"), 2);
@@ -115,12 +115,12 @@ TEST(DiskWriter, EachSpellOfFailedWritesIsToldOnceAndEndsWhenTheFileIsWrittenAga
     const auto file = host.dataFolder.Path() / "record";
     int spells = 0;
     DiskWriter::OnTroubleBegan().Subscribe([&spells](const std::string&) { ++spells; });
-    // A folder in the draft's place makes the write fail until it goes.
+    // A disk that refuses the draft makes the write fail until it takes it again.
     for (const bool isBlocked : {true, true, false, true, false, true}) {
-        if (isBlocked) std::filesystem::create_directory(file.string() + ".new");
+        std::optional<FailingDisk> fullDisk;
+        if (isBlocked) fullDisk.emplace(std::vector<FailingDisk::Refusal>{{"open", ENOSPC, "record.new"}});
         DiskWriter::Replace(file, Bytes{1}, {});
         DiskWriter::Finish();
-        std::filesystem::remove(file.string() + ".new");
     }
     EXPECT_EQ(spells, 3);
 }
