@@ -13,36 +13,46 @@ struct DraftNumbers {
     int last = 0;
 };
 
+// A folder that has a draft's name is not the game's to take away, and is passed over.
+fs::path FreeDraftPath(const fs::path& target) {
+    constexpr int otherNames = 8;
+    fs::path path;
+    std::error_code unknown;
+    for (int tries = 0; tries <= otherNames && (path.empty() || fs::is_directory(fs::symlink_status(path, unknown)));
+         ++tries) {
+        path = target.string() + "." + std::to_string(++Shared<DraftNumbers>().last) + draftExtension;
+    }
+    return path;
+}
+
 }  // namespace
 
-DownloadDraft::DownloadDraft(fs::path file)
-    : target(std::move(file)),
-      path(target.string() + "." + std::to_string(++Shared<DraftNumbers>().last) + draftExtension),
-      stream(path, std::ios::binary) {
-    RequireWritten();
+DownloadDraft::DownloadDraft(fs::path file) : target(std::move(file)), path(FreeDraftPath(target)) {
+    Written([this] { this->file.emplace(path); });
 }
 
 DownloadDraft::~DownloadDraft() {
+    file.reset();
     std::error_code ignored;
     fs::remove(path, ignored);
 }
 
 void DownloadDraft::Append(ByteView bytes) {
-    stream.write(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes));
-    RequireWritten();
+    Written([this, bytes] { file->Append(bytes); });
     size += bytes.size();
 }
 
 void DownloadDraft::Restart() {
-    stream.close();
-    stream.open(path, std::ios::binary | std::ios::trunc);
     size = 0;
-    RequireWritten();
+    if (isWhole) return Written([this] { file->Empty(); });
+    // A draft that the disk refused before is begun anew.
+    file.reset();
+    isWhole = true;
+    Written([this] { file.emplace(path); });
 }
 
 void DownloadDraft::Commit() {
-    stream.close();
-    RequireWritten();
+    Written([this] { file->Close(); });
     CommitFile(path, target);
 }
 
@@ -53,6 +63,11 @@ void DownloadDraft::RemoveAll(const fs::path& folder) {
     }
 }
 
-void DownloadDraft::RequireWritten() const {
-    if (!stream) throw std::runtime_error("Unable to write data");
+void DownloadDraft::Written(const std::function<void()>& step) {
+    try {
+        if (isWhole) step();
+    } catch (const std::system_error&) {
+        isWhole = false;
+    }
+    if (!isWhole) throw std::runtime_error("Unable to write data");
 }

@@ -1,8 +1,9 @@
 // The file that a download grows in, so that half a download never has the name of a whole one.
 #pragma once
 
-#include <fstream>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "base/files.h"
@@ -24,16 +25,18 @@ public:
     // What has been appended since it was made or restarted.
     std::uint64_t Size() const { return size; }
     // Every byte appended is in it: the disk has refused none.
-    bool IsWhole() const { return static_cast<bool>(stream); }
+    bool IsWhole() const { return isWhole; }
 
     static void RemoveAll(const std::filesystem::path& folder);
 
 private:
-    void RequireWritten() const;
+    // Runs a step of writing, and throws when the disk refuses it.
+    void Written(const std::function<void()>& step);
 
     std::filesystem::path target;
     std::filesystem::path path;
-    std::ofstream stream;
+    std::optional<DraftFile> file;
+    bool isWhole = true;
     std::uint64_t size = 0;
 };
 
