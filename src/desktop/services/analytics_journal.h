@@ -19,13 +19,16 @@ public:
     void CheckDependencies(const std::function<void(DependencyStatus)>& answer) override;
     // Unless the setting "analytics.journal" is off.
     void EnableCollection() override;
-    // These two throw when the journal cannot be written.
+    // A journal that cannot be written, or that something other than a file holds the place of, stops for the rest of
+    // the launch and says so on the console.
     void LogEvent(const std::string& name, const AnalyticsParameters& parameters) override;
     void SetUserProperty(const std::string& name, const std::string& value) override;
     void SetUserId(const std::string& id) override { userId = id; }
 
 private:
-    void Append(const nlohmann::ordered_json& facts) const;
+    void Append(const nlohmann::ordered_json& facts);
+    // Throws std::system_error.
+    void Write(const std::filesystem::path& file, std::string line) const;
 
     std::filesystem::path folder;
     bool isCollecting = false;
