@@ -8,6 +8,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/tasks/background_job.h"
+#include "engine/tasks/main_thread.h"
 
 namespace {
 
@@ -44,8 +45,13 @@ std::optional<Cache> FreshCache(const std::string& address, TimeSpan cacheAge) {
         // A cache from the future was written before the clock was set back.
         const TimeSpan age = DateTime::Now() - DateTime(cache.fetchedAt);
         if (cache.address == address && age >= TimeSpan() && age < cacheAge) return cache;
+    } catch (const std::system_error& failure) {
+        // Absent is as good as old: the server is asked.
+        if (failure.code() != std::errc::no_such_file_or_directory) {
+            Console::Warning(std::string("Remote configuration: the cache is not read: ") + failure.what());
+        }
     } catch (const std::runtime_error&) {
-        // Absent or damaged: the server is asked.
+        // Damaged: the server is asked.
     }
     return std::nullopt;
 }
@@ -79,14 +85,34 @@ void AnswerInBackground(Answer answer, DateTime time, std::function<RemoteValues
     });
 }
 
-RemoteValues ParseAndKeep(const Cache& fetched, const fs::path& file) {
+// Console lines are written on the main thread, to which `post` hands them.
+void Warn(const MainThread::Poster& post, std::string line) {
+    post([line = std::move(line)] { Console::Warning(line); });
+}
+
+RemoteValues ParseAndKeep(const Cache& fetched, const fs::path& file, const MainThread::Poster& post) {
     RemoteValues values = Parse(fetched.body);
     try {
         ReplaceFile(file, AsBytes(ToJson(fetched)));
-    } catch (const std::system_error&) {
+    } catch (const std::system_error& failure) {
         // The values hold all the same; the next launch only has to ask again.
+        Warn(post, std::string("Remote configuration: the cache is not kept: ") + failure.what());
     }
     return values;
+}
+
+// None when no file has the name. Throws std::runtime_error when one cannot be read, having said why on the console.
+RemoteValues ReadLocalValues(const fs::path& file, const MainThread::Poster& post) {
+    std::string body;
+    try {
+        body = AsText(ReadFile(file, largestAnswerBytes));
+    } catch (const std::system_error& failure) {
+        if (failure.code() == std::errc::no_such_file_or_directory) return {};
+        Warn(post, std::string("Remote configuration: ") + failure.what());
+        if (!FileExists(file)) return {};
+        throw;
+    }
+    return Parse(body);
 }
 
 // Lives for as long as its request is under way.
@@ -105,7 +131,9 @@ private:
     void Succeed() {
         const DateTime now = DateTime::Now();
         const Cache fetched{address, now.Ticks(), AsText(request.TakeBody())};
-        AnswerInBackground(answer, now, [fetched, file = CacheFile()] { return ParseAndKeep(fetched, file); });
+        AnswerInBackground(answer, now, [fetched, file = CacheFile(), post = MainThread::MakePoster()] {
+            return ParseAndKeep(fetched, file, post);
+        });
     }
 
     void Fail() {
@@ -123,9 +151,10 @@ private:
 void WebRemoteConfig::Fetch(TimeSpan cacheAge, const Answer& answer) {
     const std::string address = Settings::Text("remoteConfig.address");
     if (address.empty()) {
-        return AnswerInBackground(answer, DateTime::Now(), [file = App::DataFolder() / localFileName] {
-            return FileExists(file) ? Parse(AsText(ReadFile(file, largestAnswerBytes))) : RemoteValues();
-        });
+        return AnswerInBackground(answer, DateTime::Now(),
+                                  [file = App::DataFolder() / localFileName, post = MainThread::MakePoster()] {
+                                      return ReadLocalValues(file, post);
+                                  });
     }
     if (const auto cache = FreshCache(address, cacheAge)) {
         return AnswerInBackground(answer, DateTime(cache->fetchedAt), [body = cache->body] { return Parse(body); });
