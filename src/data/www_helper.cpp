@@ -56,6 +56,24 @@ bool WWWHelper::IsExit(std::string_view fileName) {
     return FileExists(FileNameToPath(fileName));
 }
 
+bool WWWHelper::IsTakenByFolder(std::string_view fileName) {
+    const std::filesystem::path path = FileNameToPath(fileName);
+    std::error_code unknown;
+    if (path.empty() || !std::filesystem::is_directory(std::filesystem::symlink_status(path, unknown))) return false;
+    Console::Warning("[DoGetFile] " + path.string() + " is a folder: the file is fetched and not kept");
+    return true;
+}
+
+void WWWHelper::DeleteIfUnreadable(std::string_view fileName) {
+    if (!IsExit(fileName)) return;
+    try {
+        const ByteSource opened(FileNameToPath(fileName), largestDownloadBytes);
+    } catch (const std::system_error& failure) {
+        Console::Warning(std::string("[DoGetFile] ") + failure.what() + ": it is downloaded again");
+        Delete(fileName);
+    }
+}
+
 void WWWHelper::Delete(std::string_view fileName) {
     std::error_code failure;
     if (IsExit(fileName)) std::filesystem::remove(FileNameToPath(fileName), failure);

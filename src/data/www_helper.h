@@ -133,6 +133,11 @@ private:
         return std::same_as<T, Bytes> ? Smf::MidiFileReader::largestFileBytes : largestDownloadBytes;
     }
 
+    // True when a folder has the name of that file of the cache, which is then fetched without being kept. Says so.
+    static bool IsTakenByFolder(std::string_view fileName);
+    // A file of the cache that cannot be read goes, so that it is downloaded again. Says so.
+    static void DeleteIfUnreadable(std::string_view fileName);
+
     template <class T>
     static Task Refuse(GetResult<T> result, std::string reason) {
         Call(result, FileStatus::Fail, T(), reason);
@@ -143,6 +148,12 @@ private:
 template <class T>
 Task WWWHelper::DoGetFile(std::string url, std::string fileName, GetResult<T> result, float timeOut, bool autoRetry,
                           DownloadDeadline deadline) {
+    if (IsTakenByFolder(fileName)) {
+        auto fetch = DoLoadFile<T>(url, "", result, timeOut);
+        co_await fetch;
+        co_return;
+    }
+    DeleteIfUnreadable(fileName);
     auto download = DownloadUnlessCached(url, fileName, timeOut, autoRetry, LargestDownloadOf<T>(), deadline);
     co_await download;
     auto load = IsExit(fileName)
