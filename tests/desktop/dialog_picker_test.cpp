@@ -105,6 +105,26 @@ TEST_F(PickerTest, ACopyKeepsItsNameAndReplacesNothing) {
     EXPECT_FALSE(FileExists(data / "imports/1/Huge.mid"));
 }
 
+// A folder of the copies that is a link leads out of the data folder, and the copy is never written there.
+TEST_F(PickerTest, ACopyGoesOnlyIntoFoldersOfTheDataFolderItself) {
+    const fs::path& data = host.dataFolder.Path();
+    const fs::path song = MakeFile("Song.mp3", "mine");
+    fs::create_directories(data / "imports");
+    fs::create_directory_symlink(music.Path(), data / "imports/1");
+    EXPECT_EQ(ImportFile(song, "Copy.mp3", data), data / "imports/2/Copy.mp3");
+    EXPECT_FALSE(fs::exists(music.Path() / "Copy.mp3"));
+
+    fs::remove_all(data / "imports");
+    for (const bool isDangling : {false, true}) {
+        fs::create_directory_symlink(isDangling ? music.Path() / "nothing" : music.Path(), data / "imports");
+        EXPECT_THAT([&] { ImportFile(song, "Copy.mp3", data); },
+                    testing::ThrowsMessage<std::runtime_error>(HasSubstr("could not be copied")));
+        EXPECT_FALSE(fs::exists(music.Path() / "1"));
+        EXPECT_FALSE(fs::exists(music.Path() / "nothing"));
+        fs::remove(data / "imports");
+    }
+}
+
 TEST_F(PickerTest, ACopyThatTheDiskRefusesLeavesNothingAndTheNextOneWorks) {
     const fs::path& data = host.dataFolder.Path();
     const fs::path song = MakeFile("Song.mp3", std::string(300'000, 'x'));
