@@ -1,12 +1,10 @@
 // Each file of the data folder as something other than what it seems: a launch, a save, a reset and a relaunch, each in
 // a process that is ended when it waits too long.
 #include <algorithm>
-#include <csignal>
 #include <map>
 #include <optional>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "base/text.h"
@@ -19,6 +17,7 @@
 #include "flow/popups/popup_mes_box.h"
 #include "journeys/journey.h"
 #include "support/failing_disk.h"
+#include "support/forked_rows.h"
 
 namespace {
 
@@ -340,60 +339,15 @@ std::vector<Row> Rows() {
     return rows;
 }
 
-struct Child {
-    Row row;
-    pid_t pid = 0;
-    int output = -1;
-};
-
-Child Start(const Row& row) {
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) throw std::runtime_error("Cannot make a pipe");
-    std::fflush(nullptr);
-    const pid_t pid = fork();
-    if (pid < 0) throw std::runtime_error("Cannot fork");
-    if (pid == 0) {
-        close(pipeEnds[0]);
-        std::string report;
-        for (const std::string& fault : OddFileRun(*row.file, row.oddity).Run()) report += fault + "\n";
-        for (std::size_t written = 0; written < report.size();) {
-            const ssize_t count = write(pipeEnds[1], report.data() + written, report.size() - written);
-            if (count <= 0) break;
-            written += count;
-        }
-        _exit(0);
-    }
-    close(pipeEnds[1]);
-    return {row, pid, pipeEnds[0]};
-}
-
-// Its faults, with one for a child that did not end by itself.
-std::string Finish(const Child& child) {
-    std::string report;
-    char chunk[4096];
-    for (ssize_t count; (count = read(child.output, chunk, sizeof chunk)) > 0;) report.append(chunk, count);
-    close(child.output);
-    int status = 0;
-    waitpid(child.pid, &status, 0);
-    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM)
-        report += "it waited too long\n";
-    else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        report += "it ended badly\n";
-    return report;
-}
-
 TEST(OddFiles, NoneCostsProgressHangsALaunchWritesOutsideTheFolderOrGoesUntold) {
-    constexpr std::size_t atOnce = 6;
     const std::vector<Row> rows = Rows();
-    for (std::size_t first = 0; first < rows.size(); first += atOnce) {
-        std::vector<Child> children;
-        for (std::size_t row = first; row < std::min(rows.size(), first + atOnce); ++row) {
-            children.push_back(Start(rows[row]));
-        }
-        for (const Child& child : children) {
-            const std::string report = Finish(child);
-            EXPECT_TRUE(report.empty()) << child.row.Name() << ":\n" << report;
-        }
+    const std::vector<std::string> reports = RunForked(rows.size(), [&rows](std::size_t row) {
+        std::string report;
+        for (const std::string& fault : OddFileRun(*rows[row].file, rows[row].oddity).Run()) report += fault + "\n";
+        return report;
+    });
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        EXPECT_TRUE(reports[row].empty()) << rows[row].Name() << ":\n" << reports[row];
     }
 }
 
