@@ -1,10 +1,11 @@
 // Each file of the data folder as something other than what it seems: a launch, a save, a reset and a relaunch, each in
 // a process that is ended when it waits too long.
+#include "journeys/odd_files.h"
+
 #include <algorithm>
 #include <map>
 #include <optional>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "base/text.h"
@@ -47,30 +48,6 @@ const GameFile gameFiles[] = {
     {".lock", Kind::Lock},
 };
 
-enum class Oddity {
-    DanglingLink,
-    LinkLoop,
-    LinkToFolder,
-    LinkToPipe,
-    LinkToZero,
-    LinkToNull,
-    LinkToFile,
-    Pipe,
-    Folder,
-    Unreadable,
-    NoLinks,
-    NoLinksFull,
-    ReadOnly,
-};
-
-const char* Named(Oddity oddity) {
-    const char* names[] = {
-        "dangling link",  "link loop", "link to a folder", "link to a pipe", "link to /dev/zero", "link to /dev/null",
-        "link to a file", "pipe",      "folder",           "unreadable",     "no links",          "no links and full",
-        "read-only"};
-    return names[static_cast<int>(oddity)];
-}
-
 // What a real file system answers for it, during the first launch.
 std::vector<FailingDisk::Refusal> RefusalsOf(Oddity oddity, const std::string& name) {
     switch (oddity) {
@@ -107,23 +84,6 @@ std::vector<std::string> ToldOf(const GameFile& file, Oddity oddity, const fs::p
     return told;
 }
 
-// Names, kinds and contents of everything in a folder.
-std::map<std::string, std::string> Listing(const fs::path& folder) {
-    std::map<std::string, std::string> listing;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        const fs::file_status status = fs::symlink_status(entry.path());
-        std::string what = std::to_string(static_cast<int>(status.type()));
-        if (status.type() == fs::file_type::regular) what += AsText(ReadFile(entry.path()));
-        listing[fs::relative(entry.path(), folder)] = what;
-    }
-    return listing;
-}
-
-bool IsCharacterDevice(const char* path) {
-    struct stat status {};
-    return stat(path, &status) == 0 && S_ISCHR(status.st_mode);
-}
-
 // One row, in the process that runs it: what went wrong, a line each.
 class OddFileRun {
 public:
@@ -141,7 +101,7 @@ public:
         }
         Expect(Listing(outside.Path()) == outsideBefore || oddity == Oddity::LinkToFile,
                "something was written outside the data folder");
-        Expect(IsCharacterDevice("/dev/zero") && IsCharacterDevice("/dev/null"), "a device was replaced");
+        Expect(AreDevicesThere(), "a device was replaced");
         return faults;
     }
 
@@ -159,31 +119,12 @@ private:
         // So that each copy holds what its file holds.
         game.LaunchToSongList();
         game.Quit();
-        fs::create_directory(outside.Path() / "folder");
-        ReplaceFile(outside.Path() / "folder/inside", AsBytes("the player's"));
-        mkfifo((outside.Path() / "pipe").c_str(), 0600);
-
         // As an earlier launch leaves it.
         if (file.kind == Kind::Lock) ReplaceFile(Path(), {});
         const Bytes original = FileExists(Path()) ? ReadFile(Path()) : Bytes();
         if (!HoldsBytes(oddity)) fs::remove(Path());
-        const auto link = [this](const fs::path& to) { fs::create_symlink(to, Path()); };
+        outside.MakeOdd(Path(), oddity, original);
         switch (oddity) {
-            case Oddity::DanglingLink: link(outside.Path() / "nothing"); break;
-            case Oddity::LinkLoop: link(file.name); break;
-            case Oddity::LinkToFolder: link(outside.Path() / "folder"); break;
-            case Oddity::LinkToPipe: link(outside.Path() / "pipe"); break;
-            case Oddity::LinkToZero: link("/dev/zero"); break;
-            case Oddity::LinkToNull: link("/dev/null"); break;
-            case Oddity::LinkToFile:
-                ReplaceFile(outside.Path() / file.name, original);
-                link(outside.Path() / file.name);
-                break;
-            case Oddity::Pipe: mkfifo(Path().c_str(), 0600); break;
-            case Oddity::Folder:
-                fs::create_directory(Path());
-                ReplaceFile(Path() / "inside", AsBytes("the player's"));
-                break;
             case Oddity::NoLinks:
             case Oddity::NoLinksFull:
                 // Damaged, so that it must be kept aside.
@@ -312,7 +253,7 @@ private:
     const GameFile& file;
     const Oddity oddity;
     GameRig game;
-    TemporaryFolder outside;
+    Elsewhere outside;
     TemporaryFolder home;
     std::map<std::string, std::string> outsideBefore;
     std::optional<Bytes> heldBytes;

@@ -2,10 +2,8 @@
 // and its cache, a song's downloads and their drafts, the drafts of the save and the preferences. Each row launches,
 // plays a downloaded song, saves and relaunches, in a process that is ended when it waits too long.
 #include <algorithm>
-#include <map>
 #include <optional>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "base/text.h"
@@ -13,6 +11,7 @@
 #include "engine/io/preferences.h"
 #include "engine/io/settings.h"
 #include "journeys/journey.h"
+#include "journeys/odd_files.h"
 #include "music/music_manager.h"
 #include "support/failing_disk.h"
 #include "support/forked_rows.h"
@@ -61,26 +60,6 @@ const GameFile gameFiles[] = {
     {"preferences.json.new", Kind::Draft},
 };
 
-enum class Oddity {
-    DanglingLink,
-    LinkLoop,
-    LinkToFolder,
-    LinkToPipe,
-    LinkToZero,
-    LinkToNull,
-    LinkToFile,
-    Pipe,
-    Folder,
-    Unreadable,
-};
-
-const char* Named(Oddity oddity) {
-    const char* names[] = {
-        "dangling link",  "link loop", "link to a folder", "link to a pipe", "link to /dev/zero", "link to /dev/null",
-        "link to a file", "pipe",      "folder",           "unreadable"};
-    return names[static_cast<int>(oddity)];
-}
-
 // Whether the console must say what it found. A dangling link is as good as no file to read.
 bool IsTold(const GameFile& file, Oddity oddity) {
     switch (file.kind) {
@@ -91,23 +70,6 @@ bool IsTold(const GameFile& file, Oddity oddity) {
         case Kind::Draft: return false;
     }
     return false;
-}
-
-// Names, kinds and contents of everything in a folder.
-std::map<std::string, std::string> Listing(const fs::path& folder) {
-    std::map<std::string, std::string> listing;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        const fs::file_status status = fs::symlink_status(entry.path());
-        std::string what = std::to_string(static_cast<int>(status.type()));
-        if (status.type() == fs::file_type::regular) what += AsText(ReadFile(entry.path()));
-        listing[fs::relative(entry.path(), folder)] = what;
-    }
-    return listing;
-}
-
-bool IsCharacterDevice(const char* path) {
-    struct stat status {};
-    return stat(path, &status) == 0 && S_ISCHR(status.st_mode);
 }
 
 // One row, in the process that runs it: what went wrong, a line each.
@@ -125,7 +87,7 @@ public:
         }
         Expect(Listing(outside.Path()) == outsideBefore || oddity == Oddity::LinkToFile,
                "something was written outside the data folder");
-        Expect(IsCharacterDevice("/dev/zero") && IsCharacterDevice("/dev/null"), "a device was replaced");
+        Expect(AreDevicesThere(), "a device was replaced");
         return faults;
     }
 
@@ -167,32 +129,10 @@ private:
             fs::remove(Data() / "guest.mid");
         }
 
-        fs::create_directory(outside.Path() / "folder");
-        ReplaceFile(outside.Path() / "folder/inside", AsBytes("the player's"));
-        mkfifo((outside.Path() / "pipe").c_str(), 0600);
         const Bytes original = FileExists(Path()) ? ReadFile(Path()) : Bytes{'x'};
         if (oddity != Oddity::Unreadable) fs::remove(Path());
-        const auto link = [this](const fs::path& to) { fs::create_symlink(to, Path()); };
-        switch (oddity) {
-            case Oddity::DanglingLink: link(outside.Path() / "nothing"); break;
-            case Oddity::LinkLoop: link(file.name); break;
-            case Oddity::LinkToFolder: link(outside.Path() / "folder"); break;
-            case Oddity::LinkToPipe: link(outside.Path() / "pipe"); break;
-            case Oddity::LinkToZero: link("/dev/zero"); break;
-            case Oddity::LinkToNull: link("/dev/null"); break;
-            case Oddity::LinkToFile:
-                ReplaceFile(outside.Path() / file.name, original);
-                link(outside.Path() / file.name);
-                break;
-            case Oddity::Pipe: mkfifo(Path().c_str(), 0600); break;
-            case Oddity::Folder:
-                fs::create_directory(Path());
-                ReplaceFile(Path() / "inside", AsBytes("the player's"));
-                break;
-            case Oddity::Unreadable:
-                if (!FileExists(Path())) ReplaceFile(Path(), original);
-                break;
-        }
+        outside.MakeOdd(Path(), oddity, original);
+        if (oddity == Oddity::Unreadable && !FileExists(Path())) ReplaceFile(Path(), original);
         outsideBefore = Listing(outside.Path());
     }
 
@@ -245,7 +185,7 @@ private:
     const Oddity oddity;
     GameRig game;
     HttpTestServer server{game};
-    TemporaryFolder outside;
+    Elsewhere outside;
     std::map<std::string, std::string> outsideBefore;
     int rank = 0;
     std::vector<std::string> faults;
