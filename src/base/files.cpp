@@ -292,7 +292,7 @@ bool RemoveFile(const fs::path& path) {
 }
 
 void RenameFile(const fs::path& from, const fs::path& to) {
-    if (rename(from.c_str(), to.c_str()) != 0) Fail("Cannot rename", from);
+    if (rename(from.c_str(), to.c_str()) != 0) Fail(("Cannot rename " + from.string() + " to").c_str(), to);
     Flush(FolderOf(to));
 }
 
