@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "base/text.h"
+#include "desktop/services/analytics_journal.h"
 #include "desktop/services/desktop_services.h"
 #include "engine/io/preferences.h"
 #include "engine/io/settings.h"
@@ -38,6 +39,8 @@ enum class Kind {
     Download,
     // A name the game only ever writes, and then renames.
     Draft,
+    // Where a full journal goes, in one rename.
+    FullJournal,
 };
 
 struct GameFile {
@@ -51,6 +54,7 @@ struct GameFile {
 
 const GameFile gameFiles[] = {
     {"analytics.jsonl", Kind::Journal, "The analytics journal stops"},
+    {"analytics.previous.jsonl", Kind::FullJournal, "The analytics journal stops"},
     {"remote-config.json", Kind::Read, "Remote configuration: "},
     {"remote-config.cache", Kind::Cache, "Remote configuration: the cache is not read", true},
     {"guest.mp3", Kind::Download, "[DoGetFile] "},
@@ -68,6 +72,7 @@ bool IsTold(const GameFile& file, Oddity oddity) {
         case Kind::Cache: return oddity != Oddity::LinkToFile && oddity != Oddity::DanglingLink;
         case Kind::Download: return oddity == Oddity::Folder || oddity == Oddity::Unreadable;
         case Kind::Draft: return false;
+        case Kind::FullJournal: return oddity == Oddity::Folder;
     }
     return false;
 }
@@ -88,6 +93,7 @@ public:
         Expect(Listing(outside.Path()) == outsideBefore || oddity == Oddity::LinkToFile,
                "something was written outside the data folder");
         Expect(AreDevicesThere(), "a device was replaced");
+        for (const std::string& failure : game.UnhandledFailures()) faults.push_back(failure);
         return faults;
     }
 
@@ -123,6 +129,9 @@ private:
         game.LaunchToSongList();
         game.OpenSong(guest);
         game.Quit();
+        // A journal one event short of full.
+        if (file.kind == Kind::FullJournal)
+            ReplaceFile(Data() / "analytics.jsonl", Bytes(AnalyticsJournal::fullSize, '\n'));
         // A draft of a download is made only when there is something to download.
         if (file.kind == Kind::Draft && std::string_view(file.name).starts_with("guest")) {
             fs::remove(Data() / "guest.mp3");
