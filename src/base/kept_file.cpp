@@ -4,6 +4,7 @@
 #include <set>
 #include <system_error>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include "base/console.h"
@@ -103,14 +104,25 @@ std::string RefreshCopy(const fs::path& file, ByteView content) {
     }
 }
 
-// The file that a restore which was cut off kept aside: the newest one set aside, if that happened after the copy
-// was last refreshed. An older one is from another restore, and this file was removed since. Empty when there is none.
-fs::path CutOffRestoresFile(const fs::path& file) {
+fs::path NewestSetAside(const fs::path& file) {
     fs::path last;
     for (int number = 1; IsThere(SetAsideName(file, number)); ++number) last = SetAsideName(file, number);
-    const auto setAside = last.empty() ? std::nullopt : NameChanged(last, false);
+    return last;
+}
+
+// Whether the newest file set aside was set aside after the copy was last refreshed, or marked as written since.
+bool IsSetAsideSinceCopy(const fs::path& setAside, const fs::path& file) {
+    const auto keptAt = setAside.empty() ? std::nullopt : NameChanged(setAside, false);
     const auto copied = NameChanged(CopyOf(file), true);
-    return setAside && copied && !IsBefore(*setAside, *copied) ? last : fs::path();
+    return keptAt && copied && !IsBefore(*keptAt, *copied);
+}
+
+// The file that a restore which was cut off kept aside: the newest one set aside, if that happened after the copy
+// was last refreshed and the file was not written since. An older one is from another restore, and this file was
+// removed since. Empty when there is none.
+fs::path CutOffRestoresFile(const fs::path& file) {
+    const fs::path last = NewestSetAside(file);
+    return IsSetAsideSinceCopy(last, file) ? last : fs::path();
 }
 
 void Hold(const fs::path& file, Reading& reading) {
@@ -157,6 +169,7 @@ void Restore(const fs::path& file, std::uint64_t largestBytes, const std::functi
         // damaged file, that file is kept aside as it is, and the link gives way.
         ReplaceFile(file, content, unknown ? std::nullopt : std::optional(reading.copyTime), false);
         reading.outcome = Outcome::Restored;
+        NoteWritten(file);
     } catch (const std::system_error& failure) {
         reading.copyFailure = failure.what();
     }
@@ -214,6 +227,19 @@ fs::path SetAside(const fs::path& file, std::uint64_t largestBytes, bool mayCopy
     } catch (const std::system_error& failure) {
         Console::Error("Cannot move " + file.string() + " aside: " + failure.what());
         return {};
+    }
+}
+
+void NoteWritten(const fs::path& file) {
+    if (!IsSetAsideSinceCopy(NewestSetAside(file), file)) return;
+    // Touching the copy moves the time at which its name last changed past the file set aside, without changing
+    // its content or its date: from now on, a missing file was removed, not left by a restore.
+    const fs::path copy = CopyOf(file);
+    struct stat status {};
+    const timespec touched[2] = {{.tv_sec = 0, .tv_nsec = UTIME_NOW}, {.tv_sec = 0, .tv_nsec = UTIME_OMIT}};
+    if (stat(copy.c_str(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        utimensat(AT_FDCWD, copy.c_str(), touched, 0) != 0) {
+        Console::Warning("The copy of " + file.string() + " could not be marked as older than its file.");
     }
 }
 

@@ -54,6 +54,10 @@ Reading Read(const std::filesystem::path& file, std::uint64_t largestBytes, cons
 // a last resort by moving the file itself there. Empty when it cannot.
 std::filesystem::path SetAside(const std::filesystem::path& file, std::uint64_t largestBytes, bool mayCopy = true);
 
+// For a file just written whole, by a save or a restore: a file set aside before it is then no longer taken for what a
+// restore that was cut off left, should this file go missing.
+void NoteWritten(const std::filesystem::path& file);
+
 // False while the file is held, as Read explains.
 bool MayReplace(const std::filesystem::path& file);
 

@@ -35,6 +35,7 @@ void BeginSave(const std::string& fileName, const UserData& record, const Action
         const std::string stamp = FileExists(path) ? " " + DateTime::Now().ToString() : "";
         DiskWriter::Replace(path, EncodeSave(record), [=](const std::string& failure) {
             if (!failure.empty()) return ReportFailedSave(fileName, failure);
+            KeptFile::NoteWritten(path);
             DebugMode::Log("[SaveData] Done: " + fileName + stamp + "\n" + path.string());
             Console::Log("[SaveData] Done!");
             Call(onSaved);

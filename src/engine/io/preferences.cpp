@@ -132,7 +132,7 @@ void Save() {
     store.hasChanged = false;
     const std::string text = store.values.dump(2, ' ', false, Json::error_handler_t::replace);
     DiskWriter::Replace(FilePath(), Bytes(text.begin(), text.end()), [](const std::string& failure) {
-        if (failure.empty()) return;
+        if (failure.empty()) return KeptFile::NoteWritten(FilePath());
         TheStore().hasChanged = true;
         Console::Error("The preferences were not saved: " + failure);
     });
