@@ -151,13 +151,36 @@ TEST_F(SavedFiles, TheMessageNamesOnlyWhatThisLaunchFoundAndKept) {
     } cases[] = {
         {"a save removed by hand beside the damage of another day",
          [&] { fs::remove(save); },
-         {"Your save was missing", "progress as saved on"},
-         {".unreadable", "could not be read"},
+         {"MISSING SAVE", "Your save was missing", "progress as saved on"},
+         {".unreadable", "could not be read", "DAMAGED"},
+         nullptr},
+        {"a save removed by hand after a restore that ended",
+         [&] {
+             ReplaceFile(save, Truncated(ReadFile(save)));
+             LaunchAndRead();
+             game.Quit();
+             fs::remove(save);
+         },
+         {"MISSING SAVE", "Your save was missing", "progress as saved on"},
+         {".unreadable", "could not be read", "DAMAGED"},
+         nullptr},
+        {"a save removed by hand after a restore that ended only at the next save",
+         [&] {
+             ReplaceFile(save, Truncated(ReadFile(save)));
+             {
+                 const FailingDisk full(FailingDisk::Mishap::Full);
+                 LaunchAndRead();
+             }
+             game.Quit();
+             fs::remove(save);
+         },
+         {"MISSING SAVE", "Your save was missing", "progress as saved on"},
+         {".unreadable", "could not be read", "DAMAGED"},
          nullptr},
         {"settings removed by hand",
          [&] { fs::remove(File("preferences.json")); },
-         {"Your settings were missing"},
-         {".unreadable", "could not be read"},
+         {"MISSING SETTINGS", "Your settings were missing"},
+         {".unreadable", "could not be read", "DAMAGED"},
          nullptr},
         {"a restore cut off after the save was kept aside",
          [&] {

@@ -98,8 +98,9 @@ std::string DamageReport(const KeptFile::Reading& save, const KeptFile::Reading&
 }
 
 std::string DamageHeading(const KeptFile::Reading& save, const KeptFile::Reading& preferences) {
-    if (IsDamaged(save)) return Localized("SavedFilesDamaged");
-    return Localized(IsDamaged(preferences) ? "SettingsDamaged" : "CopyNotRefreshedTitle");
+    if (IsDamaged(save)) return Localized(save.wasMissing ? "SaveMissingTitle" : "SavedFilesDamaged");
+    if (IsDamaged(preferences)) return Localized(preferences.wasMissing ? "SettingsMissingTitle" : "SettingsDamaged");
+    return Localized("CopyNotRefreshedTitle");
 }
 
 std::string SaveFailureReport() {
