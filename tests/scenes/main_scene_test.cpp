@@ -1,4 +1,7 @@
+#include "base/kept_file.h"
 #include "engine/render/camera.h"
+#include "flow/app/file_troubles.h"
+#include "flow/popups/popup_mes_box.h"
 #include "flow/song_list/stage_view_snap.h"
 #include "journeys/journey.h"
 #include "support/text_faults.h"
@@ -75,6 +78,27 @@ TEST_F(MainScene, NoLanguageBreaksATextOfTheListOrTheSettings) {
         game.Run(1);
         EXPECT_THAT(FindTextFaults(), testing::IsEmpty());
         game.WaitFor("SettingsBackButton").Click();
+    }
+}
+
+TEST_F(MainScene, TheLongestMessageFitsTheScreenAndCanBeAnsweredInEveryLanguage) {
+    game.LaunchToSongList();
+    // A save and settings that nothing could keep aside, each in play from its copy: the most that a launch tells.
+    const auto held = [this](const char* name) {
+        return KeptFile::Reading{
+            .outcome = KeptFile::Outcome::RestoredInMemory, .file = game.dataFolder.Path() / name, .isHeld = true};
+    };
+    const KeptFile::Reading save = held("UserData.gd"), preferences = held("preferences.json");
+    for (const LocalizationCode& language : LocalizationHelper::languages()) {
+        SCOPED_TRACE(language.code);
+        LocalizationHelper::SetLocalized(std::string(language.code));
+        PopupMesBox::instance()->Show(DamageHeading(save, preferences), DamageReport(save, preferences), "", true, {},
+                                      {});
+        game.Run(1);
+        EXPECT_THAT(FindTextFaults(), testing::IsEmpty());
+        game.WaitFor("MessageBox/OkButton").Click();
+        game.Run(1);
+        EXPECT_FALSE(game.IsVisible("MessageBox"));
     }
 }
 

@@ -125,6 +125,7 @@ void LinearLayoutGroup::SizeChild(SceneObject& child, float textWidthShare) cons
     if (Text* text = sizesTexts ? child.Get<Text>() : nullptr) {
         if (isRow) size.x = text->PreferredSize(0).x * textWidthShare;
         if (!isRow || !stretchChildren) size.y = text->PreferredSize(isRow && textWidthShare == 1 ? 0 : size.x).y;
+        if (!isRow && tallestText > 0) size.y = std::min(size.y, tallestText);
     }
     Resize(child, size);
 }

@@ -73,6 +73,9 @@ public:
     bool sizesTexts = false;
     // Above zero, the most that a row with `fitWidth` lets its texts widen it to.
     float maxWidth = 0;
+    // Above zero, the most height that a column gives one of its texts, which then shrinks as its style says: a long
+    // message keeps its group within the screen.
+    float tallestText = 0;
 
 protected:
     explicit LinearLayoutGroup(int axis) : axis(axis) {}

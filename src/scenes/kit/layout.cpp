@@ -13,6 +13,7 @@ SceneObject& Stacked(SceneObject& parent, std::string name, const Stack& stack) 
     group.padding = stack.padding;
     group.alignment = stack.alignment;
     group.sizesTexts = stack.sizesTexts;
+    group.tallestText = stack.tallestText;
     group.fitWidth = fits(0);
     group.fitHeight = fits(1);
     return object;

@@ -53,6 +53,8 @@ struct Stack {
     Vec2 alignment{0.5f};
     // Labels take the room that their texts need: the height in a column, and both sides in a row.
     bool sizesTexts = false;
+    // Above zero, the most height that a label of a column takes; a longer text shrinks to fit it.
+    float tallestText = 0;
 };
 
 SceneObject& Row(SceneObject& parent, std::string name, const Stack& stack);

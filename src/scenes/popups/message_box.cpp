@@ -13,7 +13,10 @@ constexpr int bestRating = 5;
 void BuildTexts(SceneObject& card, PopupMesBox& box) {
     // Narrow enough to clear the close button.
     constexpr float textWidth = width - 64;
-    SceneObject& title = Column(card, "Title", {.place = Sized(width, 0), .spacing = 12, .sizesTexts = true});
+    // So that the card, with its heading and its buttons, stays on the screen however long the message.
+    constexpr float tallestMessage = 560;
+    SceneObject& title = Column(
+        card, "Title", {.place = Sized(width, 0), .spacing = 12, .sizesTexts = true, .tallestText = tallestMessage});
     Text& heading = Label(title, "Heading", Sized(textWidth, 0), Theme::title.Wrapped());
     Text& message = Label(title, "Message", Sized(textWidth, 0), Theme::body.At(21).In(Theme::popupInk).Wrapped());
     box.title = Headline(Floating(title.AddChild("Source")), heading, message);
