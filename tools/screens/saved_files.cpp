@@ -1,5 +1,9 @@
 // What the player is told of a damaged save, and of a save that cannot be written.
 #include "base/files.h"
+#include "base/kept_file.h"
+#include "flow/app/file_troubles.h"
+#include "flow/popups/popup_mes_box.h"
+#include "flow/texts.h"
 #include "tour.h"
 
 namespace {
@@ -9,6 +13,15 @@ namespace fs = std::filesystem;
 void Damage(const fs::path& file) {
     const Bytes content = ReadFile(file);
     ReplaceFile(file, Bytes(content.begin(), content.begin() + static_cast<std::ptrdiff_t>(content.size() / 2)));
+}
+
+// A folder in each name that a draft may take keeps the file from being written.
+std::vector<fs::path> DraftNames(const fs::path& file) {
+    constexpr int names = 8;
+    std::vector<fs::path> drafts{file.string() + ".new"};
+    for (int number = 2; number <= names; ++number)
+        drafts.emplace_back(file.string() + ".new" + std::to_string(number));
+    return drafts;
 }
 
 // Without a name, no picture is taken.
@@ -40,20 +53,43 @@ void VisitSavedFiles(Tour& game) {
     Damage(data / "preferences.json");
     LaunchAndShoot(game, "settings_damaged");
 
-    // A folder in the draft's place keeps the copy from being written back.
     game.Quit();
     Damage(data / "UserData.gd");
-    fs::create_directory(data / "UserData.gd.new");
+    for (const fs::path& draft : DraftNames(data / "UserData.gd")) fs::create_directory(draft);
     LaunchAndShoot(game, "save_in_memory");
     game.Quit();
-    fs::remove(data / "UserData.gd.new");
+    for (const fs::path& draft : DraftNames(data / "UserData.gd")) fs::remove(draft);
     LaunchAndShoot(game, "");
+    game.Quit();
+
+    fs::remove(data / "UserData.gd");
+    LaunchAndShoot(game, "save_missing");
     game.Quit();
 
     fs::remove(data / "UserData.gd.backup");
     fs::create_directory(data / "UserData.gd.backup");
     LaunchAndShoot(game, "copy_not_updated");
     fs::remove(data / "UserData.gd.backup");
+
+    // The longest report there is: a save and settings that nothing could keep aside, each in play from its copy.
+    // The disk has to refuse links, copies and moves for that, so the box is shown as the launch would show it.
+    const auto held = [&data](const char* name) {
+        return KeptFile::Reading{.outcome = KeptFile::Outcome::RestoredInMemory,
+                                 .file = data / name,
+                                 .isHeld = true,
+                                 .copyTime = fs::last_write_time(data / name)};
+    };
+    const KeptFile::Reading save = held("UserData.gd");
+    const KeptFile::Reading preferences = held("preferences.json");
+    PopupMesBox::instance()->Show(DamageHeading(save, preferences), DamageReport(save, preferences), "", true, {}, {});
+    game.WaitFor("MessageBox/OkButton");
+    game.Shoot("files_held");
+    game.Click("MessageBox/OkButton");
+
+    PopupMesBox::instance()->Show("Reset Data", Localized("ResetFailed"), "", true, {}, {});
+    game.WaitFor("MessageBox/OkButton");
+    game.Shoot("reset_failed");
+    game.Click("MessageBox/OkButton");
 
     // No file can take the place of a folder.
     fs::remove(data / "UserData.gd");
