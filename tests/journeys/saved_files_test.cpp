@@ -229,6 +229,34 @@ TEST_F(SavedFiles, TheMessageNamesOnlyWhatThisLaunchFoundAndKept) {
     }
 }
 
+TEST_F(SavedFiles, AFileRemovedByHandBesideADamagedCopyIsToldAsMissingWithNothingToBringBack) {
+    const struct {
+        const char* file;
+        std::string damage, told, notTold;
+    } cases[] = {
+        {"UserData.gd", "no save", "Your save was missing, and its copy could not be read",
+         "Your save could not be read"},
+        {"preferences.json", "{\"latency\": 1", "Your settings were missing, and their copy could not be read",
+         "Your settings could not be read"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.file);
+        game.LaunchToSongList();
+        game.Quit();
+        ReplaceFile(File(std::string(test.file) + ".backup"), AsBytes(test.damage));
+        fs::remove(File(test.file));
+
+        const std::string told = LaunchAndRead();
+        EXPECT_THAT(told, HasSubstr(test.told));
+        EXPECT_THAT(told, Not(HasSubstr(test.notTold)));
+        EXPECT_THAT(told, HasSubstr("MISSING"));
+        EXPECT_THAT(told, Not(HasSubstr("DAMAGED")));
+        // The damaged copy is kept aside all the same.
+        EXPECT_EQ(AsText(ReadFile(File(std::string(test.file) + ".backup.unreadable"))), test.damage);
+        game.Quit();
+    }
+}
+
 TEST_F(SavedFiles, ARestoreThatAFullDiskKeepsFromTheDiskIsNotSaidToBeBroughtBackAndComesBackNextTime) {
     game.LaunchToSongList();
     game.Quit();

@@ -44,7 +44,7 @@ std::string Shortened(const std::filesystem::path& file) {
 }
 
 struct Texts {
-    std::string_view restored, inMemory, lost, missing, inPlay;
+    std::string_view restored, inMemory, lost, missing, inPlay, missingAndLost;
 };
 
 bool IsDamaged(const KeptFile::Reading& reading) {
@@ -54,7 +54,7 @@ bool IsDamaged(const KeptFile::Reading& reading) {
 // What became of the file, with the copy's date where it came back. A file removed by hand was not "unreadable", and
 // a held one is not written back at the next save.
 std::string_view OutcomeText(const KeptFile::Reading& reading, const Texts& texts) {
-    if (reading.outcome == Outcome::Lost) return texts.lost;
+    if (reading.outcome == Outcome::Lost) return reading.wasMissing ? texts.missingAndLost : texts.lost;
     if (reading.wasMissing) return texts.missing;
     if (reading.outcome == Outcome::Restored) return texts.restored;
     return reading.isHeld ? texts.inPlay : texts.inMemory;
@@ -90,10 +90,14 @@ void DescribeCopyTrouble(const KeptFile::Reading& reading, std::vector<std::stri
 
 std::string DamageReport(const KeptFile::Reading& save, const KeptFile::Reading& preferences) {
     std::vector<std::string> lines;
-    Describe(save, {"ProgressRestored", "ProgressInMemory", "ProgressLost", "ProgressWasMissing", "ProgressInPlay"},
+    Describe(save,
+             {"ProgressRestored", "ProgressInMemory", "ProgressLost", "ProgressWasMissing", "ProgressInPlay",
+              "ProgressMissingCopyLost"},
              lines);
     Describe(preferences,
-             {"SettingsRestored", "SettingsInMemory", "SettingsLost", "SettingsWereMissing", "SettingsInPlay"}, lines);
+             {"SettingsRestored", "SettingsInMemory", "SettingsLost", "SettingsWereMissing", "SettingsInPlay",
+              "SettingsMissingCopyLost"},
+             lines);
     return Join(lines, "\n\n");
 }
 
