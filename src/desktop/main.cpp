@@ -5,6 +5,7 @@
 #include <SDL_messagebox.h>
 #include <unistd.h>
 
+#include "base/console.h"
 #include "desktop/desktop_host.h"
 #include "desktop/game_folders.h"
 #include "desktop/main_loop.h"
@@ -50,8 +51,8 @@ int main(int count, char** words) {
         const bool isReminder = count > 0 && words[0] == Reminder::programName;
         isReminder ? Reminder::Run() : Play();
         return EXIT_SUCCESS;
-    } catch (const std::exception& failure) {
-        Complain(failure.what());
+    } catch (...) {
+        Complain(CurrentFailureText());
         return EXIT_FAILURE;
     }
 }
